@@ -1,0 +1,215 @@
+#include "NumberText.h"
+
+#include "BandwellError.h"
+
+#include <array>
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+std::string decimalSeparator = ".";
+
+// Number of bytes of the UTF-8 sequence that starts with this byte, 0 when
+// the byte cannot start one.
+std::size_t Utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C library's own locale object, independent of whatever setlocale()
+// the toolkit made for the process.
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+struct Digits {
+    bool negative = false;
+    std::string digits;  // d1 … dk, no trailing zeros; empty for zero
+    int exponent = 0;    // magnitude = 0.d1…dk × 10^exponent
+};
+
+// Rounds to 18 significant digits (ties to even, as to_chars does for the
+// exact binary value), then to 15 with halves up.
+Digits RoundedDigits(double value)
+{
+    Digits result;
+    result.negative = std::signbit(value);
+    if (value == 0.0) return result;
+
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                         std::fabs(value), std::chars_format::scientific, 17);
+    if (ec != std::errc()) throw BandwellError("Number formatting failed");
+    const std::string text(buffer.data(), end);  // "d.ddddddddddddddddde±x"
+    const std::size_t ePos = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2);
+    int exponent = std::atoi(text.c_str() + ePos + 1) + 1;
+
+    const bool roundUp = digits[15] >= '5';
+    digits.resize(15);
+    if (roundUp) {
+        int i = 14;
+        while (i >= 0 && digits[i] == '9') {
+            digits[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            digits = "1";
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    result.digits = digits;
+    result.exponent = exponent;
+    return result;
+}
+
+std::string ExponentForm(const Digits& d)
+{
+    std::string text = d.negative ? "-" : "";
+    text += d.digits[0];
+    if (d.digits.size() > 1) text += decimalSeparator + d.digits.substr(1);
+    text += 'E';
+    text += std::to_string(d.exponent - 1);
+    return text;
+}
+
+std::string PlainForm(const Digits& d)
+{
+    std::string text = d.negative ? "-" : "";
+    const int k = static_cast<int>(d.digits.size());
+    if (d.exponent >= 1) {
+        if (k <= d.exponent) {
+            text += d.digits + std::string(d.exponent - k, '0');
+        } else {
+            text += d.digits.substr(0, d.exponent) + decimalSeparator + d.digits.substr(d.exponent);
+        }
+    } else {
+        text += "0" + decimalSeparator + std::string(-d.exponent, '0') + d.digits;
+    }
+    return text;
+}
+
+std::string SpecialText(double value)
+{
+    if (std::isnan(value)) return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+}  // namespace
+
+void SetDecimalSeparator(const std::string& utf8Text)
+{
+    const bool oneCharacter =
+        !utf8Text.empty() && Utf8SequenceLength(static_cast<unsigned char>(utf8Text[0])) == utf8Text.size();
+    decimalSeparator = oneCharacter ? utf8Text : ".";
+}
+
+const std::string& DecimalSeparator() { return decimalSeparator; }
+
+double ParseNumberText(const std::string& text)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && text[i] == ' ') ++i;
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    std::string mantissa;  // every digit before and after the separator
+    bool tookSomething = false;
+    while (i < n && IsDigit(text[i])) {
+        mantissa += text[i++];
+        tookSomething = true;
+    }
+    long long fractionDigits = 0;
+    if (text.compare(i, decimalSeparator.size(), decimalSeparator) == 0) {
+        i += decimalSeparator.size();
+        tookSomething = true;
+        while (i < n && IsDigit(text[i])) {
+            mantissa += text[i++];
+            ++fractionDigits;
+        }
+    }
+    if (!tookSomething) throw EConvertError(text);
+
+    long long exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
+
+    skipBlanks();
+    if (i != n) throw EConvertError(text);
+
+    const std::size_t firstSignificant = mantissa.find_first_not_of('0');
+    if (firstSignificant == std::string::npos) return negative ? -0.0 : 0.0;
+
+    // The digits as an integer times a power of ten, evaluated with the
+    // 64-bit significand and range of the extended format, then rounded to
+    // double: a magnitude beyond the double range becomes infinite.
+    const std::string canonical =
+        mantissa.substr(firstSignificant) + "e" + std::to_string(exponent - fractionDigits);
+    char* end = nullptr;
+    errno = 0;
+    const long double extended = strtold_l(canonical.c_str(), &end, CLocale());
+    if (errno == ERANGE && std::isinf(extended)) throw EConvertError(text);
+    const double value = static_cast<double>(extended);
+    return negative ? -value : value;
+}
+
+std::string FormatNumberText(double value)
+{
+    if (!std::isfinite(value)) return SpecialText(value);
+    if (value == 0.0) return "0";
+    const Digits d = RoundedDigits(value);
+    return (d.exponent >= -3 && d.exponent <= 15) ? PlainForm(d) : ExponentForm(d);
+}
+
+std::string FormatNumberTextExponent(double value)
+{
+    if (!std::isfinite(value)) return SpecialText(value);
+    if (value == 0.0) return "0";
+    return ExponentForm(RoundedDigits(value));
+}
+
+std::string FormatIntegerText(std::int32_t value)
+{
+    std::array<char, 16> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), end);
+}
+
+std::int32_t TruncateToInt(double value)
+{
+    // The open interval (-2^31 - 1, 2^31) holds every double that truncates into int32.
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        throw BandwellError("Integer conversion out of range: " + FormatNumberText(value));
+    return static_cast<std::int32_t>(value);
+}

@@ -1,0 +1,62 @@
+#include "BandwellError.h"
+#include "ChartSeries.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<double, double>> Points(const ChartSeries& s)
+{
+    std::vector<std::pair<double, double>> points;
+    for (std::size_t i = 0; i < s.Count(); ++i) points.emplace_back(s.At(i).X, s.At(i).Y);
+    return points;
+}
+
+}  // namespace
+
+TEST(ChartSeries, KeepsAscendingX)
+{
+    const struct {
+        std::vector<std::pair<double, double>> appended;
+        std::vector<std::pair<double, double>> stored;
+    } cases[] = {
+        {{{0.5, 1}, {0.3, 2}, {0.4, 3}}, {{0.3, 2}, {0.4, 3}, {0.5, 1}}},
+        // An equal x goes after the stored points with that x.
+        {{{1, 1}, {2, 2}, {1, 3}}, {{1, 1}, {1, 3}, {2, 2}}},
+        {{{1, 1}, {1, 2}, {1, 3}}, {{1, 1}, {1, 2}, {1, 3}}},
+        {{{3, 1}, {2, 2}, {1, 3}, {2, 4}}, {{1, 3}, {2, 2}, {2, 4}, {3, 1}}},
+        {{{2, 1}, {0, 2}, {1, 3}, {0, 4}}, {{0, 2}, {0, 4}, {1, 3}, {2, 1}}},
+    };
+    for (const auto& c : cases) {
+        ChartSeries s;
+        for (const auto& [x, y] : c.appended) s.Append(x, y);
+        EXPECT_EQ(Points(s), c.stored);
+    }
+}
+
+TEST(ChartSeries, DecreasingAppendsEndUpIncreasing)
+{
+    ChartSeries s;
+    for (int i = 100000; i > 0; --i) s.Append(i, -i);
+    ASSERT_EQ(s.Count(), 100000u);
+    EXPECT_EQ(s.At(0).X, 1.0);
+    EXPECT_EQ(s.At(99999).Y, -100000.0);
+    s.Clear();
+    EXPECT_EQ(s.Count(), 0u);
+}
+
+TEST(ChartSeries, ReadingOutsideIsAnError)
+{
+    ChartSeries s;
+    EXPECT_THROW(s.At(0), BandwellError);
+    s.Append(1, 1);
+    EXPECT_THROW(s.At(1), BandwellError);
+
+    ChartSeriesSet set;
+    EXPECT_NO_THROW(set.At(Chart::EnergyBand, 3));
+    EXPECT_THROW(set.At(Chart::IV, 3), BandwellError);
+    EXPECT_THROW(set.At(Chart::Voltage, 1), BandwellError);
+    EXPECT_THROW(set.At(Chart::LnIV, -1), BandwellError);
+}
