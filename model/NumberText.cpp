@@ -4,10 +4,9 @@
 
 #include <array>
 #include <charconv>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
+#include <limits>
 
 namespace {
 
@@ -26,13 +25,10 @@ std::size_t Utf8SequenceLength(unsigned char lead)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The C library's own locale object, independent of whatever setlocale()
-// the toolkit made for the process.
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
+// The largest extended-format value, 1.18973149535723176502…E4932, as
+// 0.d1d2… × 10^4933.
+constexpr long long ExtendedMaxDecimalExponent = 4933;
+const std::string ExtendedMaxDigits = "118973149535723176502";
 
 struct Digits {
     bool negative = false;
@@ -170,17 +166,26 @@ double ParseNumberText(const std::string& text)
 
     const std::size_t firstSignificant = mantissa.find_first_not_of('0');
     if (firstSignificant == std::string::npos) return negative ? -0.0 : 0.0;
+    const std::string digits = mantissa.substr(firstSignificant);
+    const long long scale = exponent - fractionDigits;
+    // The magnitude is 0.d1d2… × 10^decimalExponent.
+    const long long decimalExponent = scale + static_cast<long long>(digits.size());
 
-    // The digits as an integer times a power of ten, evaluated with the
-    // 64-bit significand and range of the extended format, then rounded to
-    // double: a magnitude beyond the double range becomes infinite.
-    const std::string canonical =
-        mantissa.substr(firstSignificant) + "e" + std::to_string(exponent - fractionDigits);
-    char* end = nullptr;
-    errno = 0;
-    const long double extended = strtold_l(canonical.c_str(), &end, CLocale());
-    if (errno == ERANGE && std::isinf(extended)) throw EConvertError(text);
-    const double value = static_cast<double>(extended);
+    // The value lives in the range of the 80-bit extended format: beyond it
+    // the text is not a number; beyond the double range it is infinite.
+    if (decimalExponent > ExtendedMaxDecimalExponent ||
+        (decimalExponent == ExtendedMaxDecimalExponent &&
+         digits.compare(0, ExtendedMaxDigits.size(), ExtendedMaxDigits) > 0))
+        throw EConvertError(text);
+    const double infinity = std::numeric_limits<double>::infinity();
+    double value = 0.0;
+    if (decimalExponent > 310) {
+        value = infinity;
+    } else if (decimalExponent >= -330) {
+        const std::string canonical = digits + "e" + std::to_string(scale);
+        const auto [end, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+        if (ec == std::errc::result_out_of_range) value = decimalExponent > 0 ? infinity : 0.0;
+    }
     return negative ? -value : value;
 }
 
