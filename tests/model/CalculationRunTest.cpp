@@ -124,6 +124,7 @@ struct OperatingPointCase {
     const char* bias;
     const char* shown;
     bool onLogChart;
+    friend void PrintTo(const OperatingPointCase& c, std::ostream* os) { *os << '"' << c.bias << '"'; }
 };
 
 class OperatingPointMark : public testing::TestWithParam<OperatingPointCase> {};
@@ -204,6 +205,7 @@ struct FailureCase {
     const char* name;
     int badField;  // 0 donor, 1 acceptor, 2 area, 3 bias
     std::vector<TextId> rewritten;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FailedRun : public testing::TestWithParam<FailureCase> {};

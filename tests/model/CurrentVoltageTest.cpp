@@ -23,6 +23,7 @@ struct DiffusionCase {
     double diffusionPotential;
     double biasLimit;
     int sweepCount;
+    friend void PrintTo(const DiffusionCase& c, std::ostream* os) { *os << c.donor << "/" << c.acceptor; }
 };
 
 class DiffusionPotential : public testing::TestWithParam<DiffusionCase> {};
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(CurrentVoltage, DiffusionPotential,
 struct CurrentCase {
     double donor, acceptor, area, bias;
     double total, electron, hole;
+    friend void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.donor << "/" << c.acceptor << " at " << c.bias; }
 };
 
 class OperatingPoint : public testing::TestWithParam<CurrentCase> {};

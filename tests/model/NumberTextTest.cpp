@@ -38,6 +38,7 @@ const double inf = std::numeric_limits<double>::infinity();
 struct ParseCase {
     const char* text;
     double value;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class ParseValid : public testing::TestWithParam<ParseCase> {};
@@ -97,6 +98,7 @@ TEST(NumberText, MessageKeepsTheTextVerbatim)
 struct FormatCase {
     double value;
     const char* text;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class Format : public testing::TestWithParam<FormatCase> {};

@@ -21,6 +21,7 @@ struct IntakeCase {
     const char* typed;
     double value;      // in the typed unit
     const char* echo;
+    friend void PrintTo(const IntakeCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 };
 
 class DensityIntake : public testing::TestWithParam<IntakeCase> {};
@@ -75,6 +76,7 @@ struct BiasCase {
     double limit;
     double value;
     const char* echo;
+    friend void PrintTo(const BiasCase& c, std::ostream* os) { *os << '"' << c.typed << "\" up to " << c.limit; }
 };
 
 class BiasIntake : public testing::TestWithParam<BiasCase> {};

@@ -8,6 +8,7 @@ struct ProfileCase {
     double xn, xp;
     int pEdge, nEdge;
     double first, junction, last;  // Potential at points 0, 3000 and 6000
+    friend void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PotentialProfileCases : public testing::TestWithParam<ProfileCase> {};
