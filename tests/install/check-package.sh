@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its declared dependencies and that the
+# program it holds starts.
+set -euo pipefail
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(ls "$out"/*.deb)
+info=$(dpkg-deb --info "$deb")
+echo "$info" | grep '^ Depends:'
+for dependency in libqt6widgets6 libqt6webenginewidgets6 libqcustomplot2.1-qt6 libjpeg62-turbo \
+                  fonts-ipafont-gothic fonts-liberation; do
+  echo "$info" | grep '^ Depends:' | grep -q "$dependency" || { echo "no dependency on $dependency" >&2; exit 1; }
+done
+dpkg-deb --contents "$deb" | grep -q './usr/bin/ProjectBandwell$'
+
+# The packaged program keeps running until it is stopped.
+dpkg-deb -x "$deb" "$out/root"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 "$out/root/usr/bin/ProjectBandwell" || status=$?
+[ "$status" -eq 124 ] || { echo "the packaged program ended with status $status" >&2; exit 1; }
+echo "package is complete"
