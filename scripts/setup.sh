@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libqcustomplot-dev qt6-webengine-dev
   libjpeg-dev
   fonts-ipafont-gothic fonts-liberation
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps imagemagick xdotool
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file locales
 )

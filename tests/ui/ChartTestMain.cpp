@@ -1,0 +1,16 @@
+// chart_tests: the label texts and the chart panels, two QtTest classes in one
+// executable on the offscreen platform.
+
+#include <QApplication>
+
+int RunAxisLabelTextTest(int argc, char** argv);
+int RunChartPanelsTest(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += RunAxisLabelTextTest(argc, argv);
+    failures += RunChartPanelsTest(argc, argv);
+    return failures;
+}

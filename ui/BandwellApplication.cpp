@@ -1,0 +1,54 @@
+#include "BandwellApplication.h"
+
+#include "BandwellError.h"
+#include "ErrorBox.h"
+#include "JapaneseFont.h"
+#include "NumberText.h"
+
+#include <qcustomplot.h>
+#include <QLocale>
+
+BandwellApplication::BandwellApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InsertJapaneseFontSubstitution();
+    ApplySystemDecimalSeparator();
+}
+
+bool BandwellApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+void BandwellApplication::ShowException(std::exception_ptr exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const BandwellError& e) {
+        ShowErrorBox(QString::fromStdString(e.Message()));
+    } catch (const std::exception& e) {
+        ShowErrorBox(QString::fromStdString(e.what()));
+    } catch (...) {
+        ShowErrorBox(QString());
+    }
+}
+
+bool BandwellApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        ApplySystemDecimalSeparator();
+        // Axis labels are written with the separator when a chart is drawn.
+        for (QWidget* widget : allWidgets())
+            if (auto* chart = qobject_cast<QCustomPlot*>(widget)) chart->replot(QCustomPlot::rpQueuedReplot);
+    }
+    return QApplication::event(event);
+}
+
+void ApplySystemDecimalSeparator()
+{
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+}

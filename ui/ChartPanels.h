@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ChartSeries.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+class QCustomPlot;
+class QLabel;
+
+// The four chart panels of the main window (Part 2.2) on QCustomPlot.
+//
+// Each chart is a QCustomPlot named after the chart (ChartObjectName). Graph k
+// of a chart is series k of the series table of Part 2.2, named after it
+// (QCPGraph::name(): "Series1", "Series12", …), and the window feeds it from
+// the model's ChartSeriesSet with ShowChartSeries.
+
+// "ChartIV", "ChartLnIV", "ChartEnergyBand", "ChartVoltage".
+QString ChartObjectName(Chart chart);
+// The series name of graph `index` of the chart ("Series1" …); empty for an
+// index the chart does not have.
+QString ChartSeriesName(Chart chart, int index);
+// The panel's size in the main window (ChartEnergyBand 353 × 305, …).
+QSize ChartPanelSize(Chart chart);
+
+// Called once for each chart after the window's .ui is set up: creates the
+// chart's graphs in series order with their names and looks, the axes with
+// their ranges, tickers, titles and fonts, the frame and background, and the
+// mouse navigation (left-drag zoom, left-drag towards the upper left or
+// double-click to undo it, right-drag to pan). The plot gets the chart's object
+// name if it has none. For ChartEnergyBand it also styles the captions
+// Label21, Label23 and Label22 when they are already children of the plot.
+void ConfigureChartPanel(QCustomPlot& plot, Chart chart);
+
+// After Calculate or Reset: sets every graph of the chart from the model's
+// series (one bulk set of points already in ascending x), sets the automatic
+// left axis of ChartIV and ChartLnIV from the smallest to the largest y of the
+// chart's non-empty series (left as it was when all are empty), returns both
+// axes to their configured ranges (undoing any zoom or pan) and requests one
+// queued replot.
+void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series);
+
+// The axis labels are generated at every replot from DecimalSeparator(): after
+// the decimal separator has changed, this (one queued replot) shows the new
+// label texts.
+void RefreshChartLabels(QCustomPlot& plot);
+
+// Returns both axes to their configured ranges and requests one queued replot.
+void ResetChartZoom(QCustomPlot& plot);
+
+// The captions of ChartEnergyBand: "EC" red, "EF" fuchsia, "EV" blue, 16-pixel
+// Japanese face, on an opaque background of the panel colour, at their places
+// of Part 2.2 (Label21 at 328, 112; Label23 at 328, 128; Label22 at 328, 168),
+// sized to their texts.
+void StyleEnergyBandCaptions(QLabel& ec, QLabel& ef, QLabel& ev);
+// The same for the captions found among the children of ChartEnergyBand by
+// their object names (Label21, Label23, Label22); returns false, styling
+// nothing, when one of them is missing.
+bool StyleEnergyBandCaptions(QCustomPlot& chartEnergyBand);
+
+// The colour of the chart panels: the button-face colour of the plot's palette.
+QColor ChartPanelColour(const QCustomPlot& plot);

@@ -1,0 +1,102 @@
+#include "Html.h"
+
+#include "ui_Html.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QFont>
+#include <QPushButton>
+#include <QWebEngineView>
+
+#include <algorithm>
+
+namespace {
+
+// Outer top-left corner of the window when it is first shown.
+constexpr int FirstLeft = 215;
+constexpr int FirstTop = 194;
+
+// ButtonOSLab is anchored to the left, top and right edges of Panel1.
+constexpr int OSLabLeft = 568;
+constexpr int OSLabTop = 8;
+constexpr int OSLabHeight = 25;
+constexpr int OSLabRightGap = 8;
+
+} // namespace
+
+TFormHTML::TFormHTML(QWidget* parent)
+    : TFormHTML(QUrl(QString::fromLatin1(HomePageURL)), parent)
+{
+}
+
+TFormHTML::TFormHTML(const QUrl& homePage, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , ui_(std::make_unique<Ui::TFormHTML>())
+    , homePage_(homePage)
+{
+    // The window's face; where it is missing, its metric twin.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+
+    // Builds the controls. The QWebEngineView gets no page here: its page,
+    // the profile and the engine's processes come with the first showing.
+    ui_->setupUi(this);
+
+    // A second window: it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    move(FirstLeft, FirstTop);
+
+    // Lay the controls out at the design size now; a hidden widget gets its
+    // resize events only when it is shown.
+    layout()->activate();
+    LayOutPanel();
+    ui_->Panel1->installEventFilter(this);
+
+    connect(ui_->ButtonOSLab, &QPushButton::clicked, this, &TFormHTML::ButtonOSLabClick);
+    connect(ui_->ButtonBack, &QPushButton::clicked, this, &TFormHTML::ButtonBackClick);
+    connect(ui_->ButtonForward, &QPushButton::clicked, this, &TFormHTML::ButtonForwardClick);
+}
+
+TFormHTML::~TFormHTML() = default;
+
+QWebEngineView* TFormHTML::Browser() const
+{
+    return ui_->CppWebBrowserHelp;
+}
+
+void TFormHTML::ShowHomePage()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    ui_->CppWebBrowserHelp->load(homePage_);
+}
+
+void TFormHTML::ButtonOSLabClick()
+{
+    ui_->CppWebBrowserHelp->load(homePage_);
+}
+
+void TFormHTML::ButtonBackClick()
+{
+    ui_->CppWebBrowserHelp->back();
+}
+
+void TFormHTML::ButtonForwardClick()
+{
+    ui_->CppWebBrowserHelp->forward();
+}
+
+bool TFormHTML::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->Panel1 && event->type() == QEvent::Resize)
+        LayOutPanel();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormHTML::LayOutPanel()
+{
+    const int width = std::max(0, ui_->Panel1->width() - OSLabRightGap - OSLabLeft);
+    ui_->ButtonOSLab->setGeometry(OSLabLeft, OSLabTop, width, OSLabHeight);
+}
