@@ -879,9 +879,11 @@ void ChartPanelsTest::rendersEachChartAtItsWindowSize()
 
     // The curves: some red pixels inside the plot area.
     const QImage image = picture.toImage();
+    const qreal ratio = picture.devicePixelRatio();  // 2 under QT_SCALE_FACTOR=2
+    const QRect physical(area.topLeft() * ratio, area.size() * ratio);
     int red = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = physical.top(); y <= physical.bottom(); ++y)
+        for (int x = physical.left(); x <= physical.right(); ++x)
             if (image.pixelColor(x, y) == QColor(0xFF, 0, 0)) ++red;
     QVERIFY(red > 20);
 

@@ -8,6 +8,7 @@
 #include "Startup.h"
 #include "WebEngineSandbox.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,6 +376,47 @@ private slots:
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, QStringLiteral("No browser."));
         QVERIFY(!box.mainWindowVisible);
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        for (QWidget* widget : window_->findChildren<QWidget*>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+        }
+        const std::pair<const char*, const char*> captions[] = {{"EditDonorDensity", "Label3"},
+                                                                {"EditAcceptorDensity", "Label5"},
+                                                                {"EditJunctionArea", "Label16"},
+                                                                {"EditBias", "Label14"}};
+        for (const auto& [edit, caption] : captions)
+            QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(edit))->text(QAccessible::Name),
+                     TextOf(caption));
+        for (const char* name : {"ChartIV", "ChartLnIV", "ChartEnergyBand", "ChartVoltage", "Image1", "Image2",
+                                 "Image3", "Image4"}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control<QWidget>(name));
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), name);
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), name);
+        }
+        for (const char* name : LabelNames)
+            QVERIFY2(QAccessible::queryAccessibleInterface(Control<QWidget>(name))->text(QAccessible::Name) != "0", name);
+    }
+
+    void picturesTakeTheirSizeAtEveryPixelRatio()
+    {
+        const qreal ratio = window_->devicePixelRatioF();
+        if (qEnvironmentVariableIsSet("BANDWELL_EXPECT_RATIO"))
+            QCOMPARE(ratio, qEnvironmentVariable("BANDWELL_EXPECT_RATIO").toDouble());
+        const std::pair<const char*, QSize> pictures[] = {
+            {"Image1", {259, 76}}, {"Image2", {255, 70}}, {"Image3", {146, 137}}, {"Image4", {208, 39}}};
+        for (const auto& [name, size] : pictures) {
+            auto* label = Control<QLabel>(name);
+            const QPixmap pixmap = label->pixmap();
+            QCOMPARE(label->size(), size);
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+            QCOMPARE(pixmap.size(), ratio > 1 ? size * 2 : size);
+        }
     }
 
     void decimalSeparatorFromTheLocale()
