@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The texts of the chart axis labels (Part 2.2), as plain functions without Qt.
+// The texts of the chart axis labels, as plain functions without Qt.
 //
 // The four label patterns of the original charts. The comma of the fixed-point
 // patterns asks for thousands grouping, which no label of these axes reaches:

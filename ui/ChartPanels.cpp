@@ -17,9 +17,9 @@
 
 namespace {
 
-// ---- The settings of Part 2.2 ----------------------------------------------
+// ---- The settings of the four charts ----------------------------------------------
 
-struct AxisSpec {
+struct AxisSettings {
     bool Automatic;
     double Minimum;  // for an automatic axis: the range shown before any data
     double Maximum;
@@ -29,7 +29,7 @@ struct AxisSpec {
     const char* Title;  // UTF-8
 };
 
-struct SeriesSpec {
+struct SeriesSettings {
     const char* Name;
     bool Points;  // point series (markers only); otherwise a line series
     QRgb Colour;
@@ -37,13 +37,13 @@ struct SeriesSpec {
     Qt::PenStyle Style;
 };
 
-struct ChartSpec {
+struct ChartSettings {
     Chart Id;
     const char* ObjectName;
     QSize Size;
-    AxisSpec Bottom;
-    AxisSpec Left;
-    std::vector<SeriesSpec> Series;
+    AxisSettings Bottom;
+    AxisSettings Left;
+    std::vector<SeriesSettings> Series;
 };
 
 constexpr QRgb Red = 0xFFFF0000;
@@ -58,9 +58,9 @@ constexpr const char* CurrentMagnitudeTitle = "| I |  [A]";
 constexpr const char* PositionTitle = "距離\u3000[\u03BCm]";
 constexpr const char* EnergyTitle = "エネルギー\u3000[eV]";
 
-const std::vector<ChartSpec>& ChartSpecs()
+const std::vector<ChartSettings>& AllChartSettings()
 {
-    static const std::vector<ChartSpec> specs = {
+    static const std::vector<ChartSettings> specs = {
         {Chart::IV, "ChartIV", {400, 361},
          {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
          // Automatic; before any data 0 … 1.
@@ -90,11 +90,11 @@ const std::vector<ChartSpec>& ChartSpecs()
     return specs;
 }
 
-const ChartSpec& SpecOf(Chart chart)
+const ChartSettings& SettingsOf(Chart chart)
 {
-    for (const auto& spec : ChartSpecs())
-        if (spec.Id == chart) return spec;
-    return ChartSpecs().front();
+    for (const auto& settings : AllChartSettings())
+        if (settings.Id == chart) return settings;
+    return AllChartSettings().front();
 }
 
 // ---- Looks -----------------------------------------------------------------
@@ -103,18 +103,18 @@ constexpr int AxisFontPixels = 12;
 constexpr int CaptionFontPixels = 16;
 constexpr int MarkerPixels = 9;
 
-void ConfigureShownAxis(QCPAxis& axis, const AxisSpec& spec)
+void ConfigureShownAxis(QCPAxis& axis, const AxisSettings& settings)
 {
     axis.setVisible(true);
-    axis.setScaleType(spec.Logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-    if (spec.Logarithmic)
-        axis.setTicker(QSharedPointer<QCPAxisTicker>(new LogPatternAxisTicker(spec.Pattern)));
+    axis.setScaleType(settings.Logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    if (settings.Logarithmic)
+        axis.setTicker(QSharedPointer<QCPAxisTicker>(new LogPatternAxisTicker(settings.Pattern)));
     else
-        axis.setTicker(QSharedPointer<QCPAxisTicker>(new PatternAxisTicker(spec.Pattern, spec.SmallestStep)));
-    axis.setRange(spec.Minimum, spec.Maximum);
+        axis.setTicker(QSharedPointer<QCPAxisTicker>(new PatternAxisTicker(settings.Pattern, settings.SmallestStep)));
+    axis.setRange(settings.Minimum, settings.Maximum);
 
     const QFont font = JapaneseFont(AxisFontPixels);
-    axis.setLabel(QString::fromUtf8(spec.Title));
+    axis.setLabel(QString::fromUtf8(settings.Title));
     axis.setLabelFont(font);
     axis.setSelectedLabelFont(font);
     axis.setLabelColor(Qt::black);
@@ -150,21 +150,21 @@ void ConfigureFrameAxis(QCPAxis& axis)
     axis.grid()->setVisible(false);
 }
 
-void ConfigureGraph(QCPGraph& graph, const SeriesSpec& spec)
+void ConfigureGraph(QCPGraph& graph, const SeriesSettings& settings)
 {
-    const QColor colour = QColor::fromRgb(spec.Colour);
-    graph.setName(QString::fromUtf8(spec.Name));
+    const QColor colour = QColor::fromRgb(settings.Colour);
+    graph.setName(QString::fromUtf8(settings.Name));
     graph.setAntialiased(false);
     graph.setAntialiasedFill(false);
     graph.setAntialiasedScatters(false);
     graph.setBrush(Qt::NoBrush);
-    if (spec.Points) {
+    if (settings.Points) {
         graph.setPen(QPen(colour, 1));
         graph.setLineStyle(QCPGraph::lsNone);
         graph.setScatterStyle(
             QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(Qt::black, 1), QBrush(colour), MarkerPixels));
     } else {
-        QPen pen(colour, spec.Width, spec.Style);
+        QPen pen(colour, settings.Width, settings.Style);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         graph.setPen(pen);
@@ -198,33 +198,33 @@ std::optional<QCPRange> AutomaticRange(const ChartSeriesSet& set, Chart chart, b
     return QCPRange(smallest, largest);
 }
 
-struct CaptionSpec {
+struct CaptionSettings {
     const char* ObjectName;
     const char* Text;
     QRgb Colour;
     QPoint Place;
 };
 
-constexpr CaptionSpec Captions[] = {
+constexpr CaptionSettings Captions[] = {
     {"Label21", "EC", Red, {328, 112}},
     {"Label23", "EF", Fuchsia, {328, 128}},
     {"Label22", "EV", Blue, {328, 168}},
 };
 
-void StyleCaption(QLabel& label, const CaptionSpec& spec)
+void StyleCaption(QLabel& label, const CaptionSettings& settings)
 {
     QPalette palette = label.palette();
     const QColor panel = palette.color(QPalette::Button);
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(spec.Colour));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(settings.Colour));
     palette.setColor(QPalette::Window, panel);
     label.setPalette(palette);
     label.setAutoFillBackground(true);
     label.setFont(JapaneseFont(CaptionFontPixels));
-    label.setText(QString::fromUtf8(spec.Text));
+    label.setText(QString::fromUtf8(settings.Text));
     label.setTextFormat(Qt::PlainText);
     label.setMargin(0);
     label.setIndent(0);
-    label.move(spec.Place);
+    label.move(settings.Place);
     label.adjustSize();
     label.raise();
 }
@@ -233,19 +233,19 @@ void StyleCaption(QLabel& label, const CaptionSpec& spec)
 
 QString ChartObjectName(Chart chart)
 {
-    return QString::fromUtf8(SpecOf(chart).ObjectName);
+    return QString::fromUtf8(SettingsOf(chart).ObjectName);
 }
 
 QString ChartSeriesName(Chart chart, int index)
 {
-    const auto& series = SpecOf(chart).Series;
+    const auto& series = SettingsOf(chart).Series;
     if (index < 0 || index >= static_cast<int>(series.size())) return {};
     return QString::fromUtf8(series[static_cast<std::size_t>(index)].Name);
 }
 
 QSize ChartPanelSize(Chart chart)
 {
-    return SpecOf(chart).Size;
+    return SettingsOf(chart).Size;
 }
 
 QColor ChartPanelColour(const QCustomPlot& plot)
@@ -255,8 +255,8 @@ QColor ChartPanelColour(const QCustomPlot& plot)
 
 void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
 {
-    const ChartSpec& spec = SpecOf(chart);
-    if (plot.objectName().isEmpty()) plot.setObjectName(QString::fromUtf8(spec.ObjectName));
+    const ChartSettings& settings = SettingsOf(chart);
+    if (plot.objectName().isEmpty()) plot.setObjectName(QString::fromUtf8(settings.ObjectName));
 
     plot.clearGraphs();
     plot.clearItems();
@@ -271,14 +271,14 @@ void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
     plot.setPlottingHint(QCP::phFastPolylines, true);
     plot.setPlottingHint(QCP::phCacheLabels, true);
 
-    ConfigureShownAxis(*plot.xAxis, spec.Bottom);
-    ConfigureShownAxis(*plot.yAxis, spec.Left);
+    ConfigureShownAxis(*plot.xAxis, settings.Bottom);
+    ConfigureShownAxis(*plot.yAxis, settings.Left);
     ConfigureFrameAxis(*plot.xAxis2);
     ConfigureFrameAxis(*plot.yAxis2);
 
     // Graphs in series order: drawn in this order, each over the ones before,
     // clipped to the plot area.
-    for (const SeriesSpec& series : spec.Series) {
+    for (const SeriesSettings& series : settings.Series) {
         QCPGraph* graph = plot.addGraph(plot.xAxis, plot.yAxis);
         ConfigureGraph(*graph, series);  // plottables always clip to their axis rect
     }
@@ -292,7 +292,7 @@ void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
 
 void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series)
 {
-    const ChartSpec& spec = SpecOf(chart);
+    const ChartSettings& settings = SettingsOf(chart);
     const int count = ChartSeriesSet::SeriesCount(chart);
     if (plot.graphCount() != count) ConfigureChartPanel(plot, chart);
 
@@ -313,8 +313,8 @@ void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& serie
     }
 
     ChartNavigator& navigator = ChartNavigator::Of(plot);
-    if (spec.Left.Automatic) {
-        if (const auto range = AutomaticRange(series, chart, spec.Left.Logarithmic)) navigator.SetLeftHomeRange(*range);
+    if (settings.Left.Automatic) {
+        if (const auto range = AutomaticRange(series, chart, settings.Left.Logarithmic)) navigator.SetLeftHomeRange(*range);
     }
     navigator.ResetZoom();  // configured ranges and one queued replot
 }

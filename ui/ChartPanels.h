@@ -9,10 +9,10 @@
 class QCustomPlot;
 class QLabel;
 
-// The four chart panels of the main window (Part 2.2) on QCustomPlot.
+// The four chart panels of the main window on QCustomPlot.
 //
 // Each chart is a QCustomPlot named after the chart (ChartObjectName). Graph k
-// of a chart is series k of the series table of Part 2.2, named after it
+// of a chart is series k of the window's series table, named after it
 // (QCPGraph::name(): "Series1", "Series12", …), and the window feeds it from
 // the model's ChartSeriesSet with ShowChartSeries.
 
@@ -51,7 +51,7 @@ void ResetChartZoom(QCustomPlot& plot);
 
 // The captions of ChartEnergyBand: "EC" red, "EF" fuchsia, "EV" blue, 16-pixel
 // Japanese face, on an opaque background of the panel colour, at their places
-// of Part 2.2 (Label21 at 328, 112; Label23 at 328, 128; Label22 at 328, 168),
+// (Label21 at 328, 112; Label23 at 328, 128; Label22 at 328, 168),
 // sized to their texts.
 void StyleEnergyBandCaptions(QLabel& ec, QLabel& ef, QLabel& ev);
 // The same for the captions found among the children of ChartEnergyBand by

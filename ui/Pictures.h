@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-// The four pictures of the main window (Part 2.1): Image1 to Image4, drawn
+// The four pictures of the main window: Image1 to Image4, drawn
 // black on white and stored as resources under ":/pictures/". Each exists at
 // its logical size and at twice that size ("@2x") for high-density screens.
 // Image1 to Image3 are 24-bit BMP files, Image4 a JPEG decoded with libjpeg.

@@ -1,4 +1,4 @@
-// The label texts of the chart axes (Part 2.2, "Label texts").
+// The label texts of the chart axes.
 
 #include "AxisLabelText.h"
 #include "NumberText.h"

@@ -1,5 +1,5 @@
-// The four chart panels (Part 2.2): configuration, feeding from the model's
-// series after a calculation run (Part 1.6), labels, mouse navigation.
+// The four chart panels: configuration, feeding from the model's
+// series after a calculation run, labels, mouse navigation.
 //
 // With CHART_RENDER_DIR=<folder> in the environment, rendersEachChartAtItsWindowSize
 // also saves each chart, fed with the default calculation, as <folder>/<name>.png,
@@ -397,7 +397,7 @@ void ChartPanelsTest::graphsHoldTheModelPointsInOrder()
             QCOMPARE(point.value, source.At(i).Y);
         }
     }
-    // Counts of Part 1.6 for the defaults.
+    // Counts of the calculation run for the defaults.
     if (chart == Chart::IV)
         QCOMPARE(plot->graph(0)->dataCount() + plot->graph(2)->dataCount(), 1592);
     if (chart == Chart::Voltage) QCOMPARE(plot->graph(0)->dataCount(), 6001);

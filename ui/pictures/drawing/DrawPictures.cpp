@@ -1,4 +1,4 @@
-// Draws the four pictures of the main window (Part 2.1) into a folder:
+// Draws the four pictures of the main window into a folder:
 // Image1..Image3 as 24-bit BMP files, Image4 as a JPEG, each at its logical
 // size and again at twice that size for high-density screens ("@2x").
 //
