@@ -88,6 +88,19 @@ void TFormHTML::ButtonForwardClick()
     ui_->CppWebBrowserHelp->forward();
 }
 
+bool TFormHTML::event(QEvent* event)
+{
+    // When the engine's drawing surface arrives, a moment after the first
+    // showing, Qt replaces the window's native window by one that can show
+    // it. The new one has not got the raising and activation that
+    // ShowHomePage asked for, so they are asked for again.
+    if (event->type() == QEvent::WinIdChange && isVisible() && internalWinId() != 0) {
+        raise();
+        activateWindow();
+    }
+    return QWidget::event(event);
+}
+
 bool TFormHTML::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui_->Panel1 && event->type() == QEvent::Resize)

@@ -11,7 +11,7 @@ namespace Ui {
 class TFormHTML;
 }
 
-// The web page viewer (Part 3.1): a second top-level window with Back,
+// The web page viewer: a second top-level window with Back,
 // Forward and a button that opens the laboratory home page in an embedded
 // QWebEngineView. It keeps no state of its own: the current page and the
 // history live in the view.
@@ -57,6 +57,7 @@ public slots:
     void ButtonForwardClick();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,4 +1,4 @@
-// The web page viewer (Part 3.1) against two linked pages served by a small
+// The web page viewer against two linked pages served by a small
 // HTTP server on 127.0.0.1 that the test starts itself; no other address is
 // ever contacted. Every wait is bounded, so an engine that fails makes the
 // test fail instead of hanging it.
@@ -622,6 +622,29 @@ private slots:
 
     void cleanupTestCase() { mainWindow_.reset(); }
 };
+
+// Under AddressSanitizer: Chromium inside libQt6WebEngineCore (built without
+// the sanitizer) frees some objects with a sized delete of another size and
+// keeps some allocations, its own and fontconfig's, until the process ends.
+// None of it is this program's, so it is let pass here, for this suite only.
+#if defined(__SANITIZE_ADDRESS__)
+#define BANDWELL_VIEWER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BANDWELL_VIEWER_ASAN 1
+#endif
+#endif
+#ifdef BANDWELL_VIEWER_ASAN
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libfontconfig.so\n";
+}
+#endif
 
 int main(int argc, char** argv)
 {
