@@ -153,7 +153,7 @@ private slots:
 
         const int presses = qEnvironmentVariableIntValue("BANDWELL_SOAK_PRESSES") > 0
                                 ? qEnvironmentVariableIntValue("BANDWELL_SOAK_PRESSES")
-                                : 3000;
+                                : 10000;
         // The web engine's first page load settles before memory is watched.
         laboratory->click();
         QTRY_VERIFY_WITH_TIMEOUT(viewer.isVisible(), 10000);
@@ -164,10 +164,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         std::vector<long> resident;
+        resident.reserve(static_cast<std::size_t>(presses));
         int done = 0;
         int failedRuns = 0;
         for (; done < presses && clock.elapsed() < timeLimitMs; ++done) {
             resident.push_back(ResidentKilobytes());
+            mirror.writes.clear();  // the mirror's record of writes is not needed here
             const std::size_t action = texts.Pick(100);
             if (action < 3) {
                 reset->click();
