@@ -624,9 +624,9 @@ private slots:
 };
 
 // Under AddressSanitizer: Chromium inside libQt6WebEngineCore (built without
-// the sanitizer) frees some objects with a sized delete of another size and
-// keeps some allocations, its own and fontconfig's, until the process ends.
-// None of it is this program's, so it is let pass here, for this suite only.
+// the sanitizer) frees some objects with a sized delete of another size. None
+// of it is this program's, so it is let pass here, for this suite only; the
+// engine's leaks are suppressed in tests/sanitizers/leaks.supp.
 #if defined(__SANITIZE_ADDRESS__)
 #define BANDWELL_VIEWER_ASAN 1
 #elif defined(__has_feature)
@@ -638,11 +638,6 @@ private slots:
 extern "C" const char* __asan_default_options()
 {
     return "new_delete_type_mismatch=0";
-}
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libQt6WebEngineCore.so\n"
-           "leak:libfontconfig.so\n";
 }
 #endif
 
