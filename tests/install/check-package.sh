@@ -6,7 +6,7 @@ build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null 2>&1)
 deb=$(ls "$out"/*.deb)
 info=$(dpkg-deb --info "$deb")
 echo "$info" | grep '^ Depends:'
@@ -14,7 +14,7 @@ for dependency in libqt6widgets6 libqt6webenginewidgets6 libqcustomplot2.1-qt6 l
                   fonts-ipafont-gothic fonts-liberation; do
   echo "$info" | grep '^ Depends:' | grep -q "$dependency" || { echo "no dependency on $dependency" >&2; exit 1; }
 done
-dpkg-deb --contents "$deb" | grep -q './usr/bin/ProjectBandwell$'
+dpkg-deb --contents "$deb" | grep './usr/bin/ProjectBandwell$' >/dev/null
 
 # The packaged program keeps running until it is stopped.
 dpkg-deb -x "$deb" "$out/root"
