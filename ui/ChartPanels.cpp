@@ -17,7 +17,7 @@
 
 namespace {
 
-// ---- The settings of the four charts ----------------------------------------------
+// ---- The settings of the four charts --------------------------------------
 
 struct AxisSettings {
     bool Automatic;
@@ -60,7 +60,7 @@ constexpr const char* EnergyTitle = "エネルギー\u3000[eV]";
 
 const std::vector<ChartSettings>& AllChartSettings()
 {
-    static const std::vector<ChartSettings> specs = {
+    static const std::vector<ChartSettings> charts = {
         {Chart::IV, "ChartIV", {400, 361},
          {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
          // Automatic; before any data 0 … 1.
@@ -87,7 +87,7 @@ const std::vector<ChartSettings>& AllChartSettings()
          {false, -3.0, 1.0, 0.0, false, AxisLabelPattern::FixedUpToThree, VoltageTitle},
          {{"Series9", false, Red, 1, Qt::SolidLine}}},
     };
-    return specs;
+    return charts;
 }
 
 const ChartSettings& SettingsOf(Chart chart)

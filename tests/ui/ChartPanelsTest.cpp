@@ -30,6 +30,12 @@ namespace {
 
 constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
 
+void AddOneRowPerChart()
+{
+    QTest::addColumn<Chart>("chart");
+    for (Chart chart : AllCharts) QTest::newRow(qPrintable(ChartObjectName(chart))) << chart;
+}
+
 std::unique_ptr<QCustomPlot> MakeChart(Chart chart)
 {
     auto plot = std::make_unique<QCustomPlot>();
@@ -378,8 +384,7 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation()
 
 void ChartPanelsTest::graphsHoldTheModelPointsInOrder_data()
 {
-    QTest::addColumn<Chart>("chart");
-    for (Chart chart : AllCharts) QTest::newRow(qPrintable(ChartObjectName(chart))) << chart;
+    AddOneRowPerChart();
 }
 
 void ChartPanelsTest::graphsHoldTheModelPointsInOrder()
@@ -549,8 +554,7 @@ void ChartPanelsTest::decimalSeparatorChangeNeedsOnlyAReplot()
 
 void ChartPanelsTest::emptyChartKeepsFrameAndAxes_data()
 {
-    QTest::addColumn<Chart>("chart");
-    for (Chart chart : AllCharts) QTest::newRow(qPrintable(ChartObjectName(chart))) << chart;
+    AddOneRowPerChart();
 }
 
 void ChartPanelsTest::emptyChartKeepsFrameAndAxes()
@@ -630,8 +634,7 @@ void ChartPanelsTest::singleValueGivesAUsableAutomaticRange()
 
 void ChartPanelsTest::rectangleZoomAndItsUndo_data()
 {
-    QTest::addColumn<Chart>("chart");
-    for (Chart chart : AllCharts) QTest::newRow(qPrintable(ChartObjectName(chart))) << chart;
+    AddOneRowPerChart();
 }
 
 void ChartPanelsTest::rectangleZoomAndItsUndo()
@@ -683,8 +686,7 @@ void ChartPanelsTest::rectangleZoomAndItsUndo()
 
 void ChartPanelsTest::rightDragPans_data()
 {
-    QTest::addColumn<Chart>("chart");
-    for (Chart chart : AllCharts) QTest::newRow(qPrintable(ChartObjectName(chart))) << chart;
+    AddOneRowPerChart();
 }
 
 void ChartPanelsTest::rightDragPans()
@@ -845,8 +847,7 @@ void ChartPanelsTest::energyBandCaptionsFoundByName()
 
 void ChartPanelsTest::rendersEachChartAtItsWindowSize_data()
 {
-    QTest::addColumn<Chart>("chart");
-    for (Chart chart : AllCharts) QTest::newRow(qPrintable(ChartObjectName(chart))) << chart;
+    AddOneRowPerChart();
 }
 
 void ChartPanelsTest::rendersEachChartAtItsWindowSize()

@@ -8,6 +8,7 @@
 #include "Html.h"
 #include "MemoryWindow.h"
 #include "WebEngineSandbox.h"
+#include "WindowMirror.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -66,55 +67,10 @@ private:
     std::mt19937_64 random_;
 };
 
-const std::pair<const char*, TextId> TextIds[] = {
-    {"EditDonorDensity", TextId::EditDonorDensity},
-    {"EditAcceptorDensity", TextId::EditAcceptorDensity},
-    {"EditJunctionArea", TextId::EditJunctionArea},
-    {"EditBias", TextId::EditBias},
-    {"LabelDonorDensity", TextId::LabelDonorDensity},
-    {"LabelAcceptorDensity", TextId::LabelAcceptorDensity},
-    {"LabelJunctionArea", TextId::LabelJunctionArea},
-    {"LabelBias", TextId::LabelBias},
-    {"LabelDiffusionPotential", TextId::LabelDiffusionPotential},
-    {"LabelDiffusionCurrentN", TextId::LabelDiffusionCurrentN},
-    {"LabelDiffusionCurrentP", TextId::LabelDiffusionCurrentP},
-};
-
 }  // namespace
 
 class SoakTest : public QObject {
     Q_OBJECT
-
-private:
-    QString TextOf(TFormBandwell& window, const char* name)
-    {
-        if (auto* edit = window.findChild<QLineEdit*>(name)) return edit->text();
-        return window.findChild<QLabel*>(name)->text();
-    }
-
-    // The first difference between the window and the mirror, or empty.
-    QString Difference(TFormBandwell& window, MemoryWindow& mirror)
-    {
-        for (const auto& [name, id] : TextIds)
-            if (TextOf(window, name) != QString::fromStdString(mirror.Text(id)))
-                return QStringLiteral("%1: '%2' instead of '%3'")
-                    .arg(name, TextOf(window, name), QString::fromStdString(mirror.Text(id)));
-        for (Chart chart : {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage}) {
-            QCustomPlot& plot = window.ChartPanel(chart);
-            for (int k = 0; k < plot.graphCount(); ++k) {
-                const ChartSeries& series = mirror.series.At(chart, k);
-                const auto data = plot.graph(k)->data();
-                if (static_cast<std::size_t>(data->size()) != series.Count())
-                    return plot.objectName() + QStringLiteral(" graph %1 count").arg(k);
-                for (std::size_t i = 0; i < series.Count(); ++i) {
-                    const auto point = data->at(static_cast<int>(i));
-                    if (point->key != series.At(i).X || point->value != series.At(i).Y)
-                        return plot.objectName() + QStringLiteral(" graph %1 point %2").arg(k).arg(i);
-                }
-            }
-        }
-        return {};
-    }
 
 private slots:
     void thousandsOfPresses()
@@ -182,7 +138,7 @@ private slots:
                 for (std::string& text : inputs) text = texts.Next();
                 mirror.SetInputs(inputs[0], inputs[1], inputs[2], inputs[3]);
                 for (int i = 0; i < 4; ++i)
-                    window.findChild<QLineEdit*>(TextIds[i].first)->setText(QString::fromStdString(inputs[i]));
+                    window.findChild<QLineEdit*>(WindowTexts[i].first)->setText(QString::fromStdString(inputs[i]));
 
                 QString expectedBox;
                 try {
@@ -198,7 +154,7 @@ private slots:
                 QCOMPARE(boxText, expectedBox);
             }
             QCoreApplication::processEvents();
-            const QString difference = Difference(window, mirror);
+            const QString difference = DifferenceFromModel(window, mirror);
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("press %1: ").arg(done) + difference));
         }
         QVERIFY2(done >= 1000, "too few presses within the time limit");

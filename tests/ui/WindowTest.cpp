@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "Startup.h"
 #include "WebEngineSandbox.h"
+#include "WindowMirror.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -61,19 +62,6 @@ const char* const LabelNames[] = {"LabelDonorDensity",       "LabelAcceptorDensi
                                   "LabelBias",               "LabelDiffusionPotential", "LabelDiffusionCurrentN",
                                   "LabelDiffusionCurrentP"};
 
-const std::pair<const char*, TextId> TextIds[] = {
-    {"EditDonorDensity", TextId::EditDonorDensity},
-    {"EditAcceptorDensity", TextId::EditAcceptorDensity},
-    {"EditJunctionArea", TextId::EditJunctionArea},
-    {"EditBias", TextId::EditBias},
-    {"LabelDonorDensity", TextId::LabelDonorDensity},
-    {"LabelAcceptorDensity", TextId::LabelAcceptorDensity},
-    {"LabelJunctionArea", TextId::LabelJunctionArea},
-    {"LabelBias", TextId::LabelBias},
-    {"LabelDiffusionPotential", TextId::LabelDiffusionPotential},
-    {"LabelDiffusionCurrentN", TextId::LabelDiffusionCurrentN},
-    {"LabelDiffusionCurrentP", TextId::LabelDiffusionCurrentP},
-};
 
 const std::pair<const char*, Chart> ChartNames[] = {
     {"ChartIV", Chart::IV}, {"ChartLnIV", Chart::LnIV}, {"ChartEnergyBand", Chart::EnergyBand}, {"ChartVoltage", Chart::Voltage}};
@@ -93,11 +81,7 @@ private:
         if (!control) qFatal("no control %s", name);
         return control;
     }
-    QString TextOf(const char* name)
-    {
-        if (auto* edit = window_->findChild<QLineEdit*>(name)) return edit->text();
-        return Control<QLabel>(name)->text();
-    }
+    QString TextOf(const char* name) { return WindowText(*window_, name); }
     void SetInputs(const QStringList& texts)
     {
         for (int i = 0; i < 4; ++i) Control<QLineEdit>(EditNames[i])->setText(texts[i]);
@@ -108,22 +92,8 @@ private:
     // model from the same texts.
     void CompareWithModel(MemoryWindow& expected)
     {
-        for (const auto& [name, id] : TextIds)
-            QCOMPARE(TextOf(name), QString::fromStdString(expected.Text(id)));
-        for (const auto& [name, chart] : ChartNames) {
-            auto* plot = Control<QCustomPlot>(name);
-            QCOMPARE(plot->graphCount(), ChartSeriesSet::SeriesCount(chart));
-            for (int k = 0; k < plot->graphCount(); ++k) {
-                const ChartSeries& series = expected.series.At(chart, k);
-                const auto data = plot->graph(k)->data();
-                QCOMPARE(static_cast<std::size_t>(data->size()), series.Count());
-                for (std::size_t i = 0; i < series.Count(); ++i) {
-                    const auto point = data->at(static_cast<int>(i));
-                    if (point->key != series.At(i).X || point->value != series.At(i).Y)
-                        QFAIL(qPrintable(QStringLiteral("%1 graph %2 differs at point %3").arg(name).arg(k).arg(i)));
-                }
-            }
-        }
+        const QString difference = DifferenceFromModel(*window_, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
 private slots:
