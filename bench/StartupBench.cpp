@@ -5,13 +5,19 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-double SecondsToFirstPaint(const std::string& program)
+struct FirstPaint {
+    double seconds;
+    long residentKilobytes;
+};
+
+FirstPaint StartToFirstPaint(const std::string& program)
 {
     const auto start = std::chrono::steady_clock::now();
     FILE* probe = popen(("exec " + program).c_str(), "r");
@@ -21,12 +27,18 @@ double SecondsToFirstPaint(const std::string& program)
     const auto end = std::chrono::steady_clock::now();
     pclose(probe);
     if (!painted) throw std::runtime_error(program + " did not paint");
-    return std::chrono::duration<double>(end - start).count();
+    return {std::chrono::duration<double>(end - start).count(), std::atol(line + 7)};
 }
 
 void Probe(benchmark::State& state, const char* program)
 {
-    for (auto _ : state) state.SetIterationTime(SecondsToFirstPaint(std::string(PROBE_DIR) + "/" + program));
+    long resident = 0;
+    for (auto _ : state) {
+        const FirstPaint paint = StartToFirstPaint(std::string(PROBE_DIR) + "/" + program);
+        state.SetIterationTime(paint.seconds);
+        resident = paint.residentKilobytes;
+    }
+    state.counters["resident_kB"] = static_cast<double>(resident);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // A program that starts like Bandwell (or like a bare window of the same
-// size), says "painted" on standard output at its window's first paint, and
-// ends. The start-up benchmark times it from outside.
+// size), says "painted" and its resident memory in kB on standard output at
+// its window's first paint, and ends. The start-up benchmark times it from
+// outside.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 #if defined(PROBE_BANDWELL)
 #include "Bandwell.h"
@@ -25,7 +27,12 @@ public:
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            std::puts("painted");
+            long pages = 0, resident = 0;
+            if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+                std::fclose(statm);
+            }
+            std::printf("painted %ld\n", resident * (sysconf(_SC_PAGESIZE) / 1024));
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QApplication::quit);
         }

@@ -6,8 +6,7 @@ FermiLines ComputeBandDiagram(const MaterialConstants& c, const JunctionParamete
                               PositionProfile& profile)
 {
     const double conductionBandOffset =
-        std::log(c.ConductionBandDensity / parameters.DonorDensity) *
-        ((c.BoltzmannConstant * c.Temperature) / c.ElementaryCharge);
+        std::log(c.ConductionBandDensity / parameters.DonorDensity) * ThermalVoltage(c);
 
     const std::size_t count = profile.Potential.size();
     profile.ConductionBandEdge.resize(count);

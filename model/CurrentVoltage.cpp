@@ -34,7 +34,7 @@ double ComputeDiffusionPotential(const MaterialConstants& c, JunctionParameters&
     parameters.DiffusionPotential =
         std::log(((parameters.AcceptorDensity * parameters.DonorDensity) / c.IntrinsicDensity) /
                  c.IntrinsicDensity) *
-        ((c.BoltzmannConstant * c.Temperature) / c.ElementaryCharge);
+        ThermalVoltage(c);
     return BiasLimitOf(parameters.DiffusionPotential);
 }
 
