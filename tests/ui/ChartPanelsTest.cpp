@@ -175,6 +175,15 @@ private slots:
     void rendersEachChartAtItsWindowSize();
 
 private:
+    // A chart at its window size showing the defaults' calculation, drawn once.
+    std::unique_ptr<QCustomPlot> DefaultChart(Chart chart)
+    {
+        auto plot = MakeChart(chart);
+        ShowChartSeries(*plot, chart, defaults_.series);
+        plot->replot();
+        return plot;
+    }
+
     MemoryWindow defaults_;
     JunctionModel model_;
 };
@@ -321,9 +330,7 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation()
     QFETCH(QString, bottomPattern);
     QFETCH(QString, leftPattern);
 
-    auto plot = MakeChart(chart);
-    ShowChartSeries(*plot, chart, defaults_.series);
-    plot->replot();
+    auto plot = DefaultChart(chart);
 
     QVERIFY2(NearRange(plot->xAxis->range(), ConfiguredBottom(chart), 1e-15), qPrintable(RangeText(plot->xAxis->range())));
     const QCPRange left = ConfiguredLeft(chart, defaults_.series);
@@ -496,9 +503,7 @@ void ChartPanelsTest::linearLabelsFollowTheirPattern()
     QFETCH(Chart, chart);
     QFETCH(bool, bottom);
     QFETCH(QStringList, labels);
-    auto plot = MakeChart(chart);
-    ShowChartSeries(*plot, chart, defaults_.series);
-    plot->replot();
+    auto plot = DefaultChart(chart);
     QCOMPARE(Labels(bottom ? *plot->xAxis : *plot->yAxis), labels);
 }
 
@@ -640,9 +645,7 @@ void ChartPanelsTest::rectangleZoomAndItsUndo_data()
 void ChartPanelsTest::rectangleZoomAndItsUndo()
 {
     QFETCH(Chart, chart);
-    auto plot = MakeChart(chart);
-    ShowChartSeries(*plot, chart, defaults_.series);
-    plot->replot();
+    auto plot = DefaultChart(chart);
     const QCPRange homeX = plot->xAxis->range();
     const QCPRange homeY = plot->yAxis->range();
     const QRect area = plot->axisRect()->rect();
@@ -692,9 +695,7 @@ void ChartPanelsTest::rightDragPans_data()
 void ChartPanelsTest::rightDragPans()
 {
     QFETCH(Chart, chart);
-    auto plot = MakeChart(chart);
-    ShowChartSeries(*plot, chart, defaults_.series);
-    plot->replot();
+    auto plot = DefaultChart(chart);
     const QCPRange homeX = plot->xAxis->range();
     const QCPRange homeY = plot->yAxis->range();
     const QRect area = plot->axisRect()->rect();
@@ -725,9 +726,7 @@ void ChartPanelsTest::rightDragPans()
 
 void ChartPanelsTest::smallDragsAndOutsideClicksDoNotZoom()
 {
-    auto plot = MakeChart(Chart::Voltage);
-    ShowChartSeries(*plot, Chart::Voltage, defaults_.series);
-    plot->replot();
+    auto plot = DefaultChart(Chart::Voltage);
     const QCPRange homeX = plot->xAxis->range();
     const QCPRange homeY = plot->yAxis->range();
     const QRect area = plot->axisRect()->rect();
