@@ -30,72 +30,28 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr long long ExtendedMaxDecimalExponent = 4933;
 const std::string ExtendedMaxDigits = "118973149535723176502";
 
-struct Digits {
-    bool negative = false;
-    std::string digits;  // d1 … dk, no trailing zeros; empty for zero
-    int exponent = 0;    // magnitude = 0.d1…dk × 10^exponent
-};
-
-// Rounds to 18 significant digits (ties to even, as to_chars does for the
-// exact binary value), then to 15 with halves up.
-Digits RoundedDigits(double value)
+std::string ExponentForm(const DecimalDigits& d)
 {
-    Digits result;
-    result.negative = std::signbit(value);
-    if (value == 0.0) return result;
-
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                         std::fabs(value), std::chars_format::scientific, 17);
-    if (ec != std::errc()) throw BandwellError("Number formatting failed");
-    const std::string text(buffer.data(), end);  // "d.ddddddddddddddddde±x"
-    const std::size_t ePos = text.find('e');
-    std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2);
-    int exponent = std::atoi(text.c_str() + ePos + 1) + 1;
-
-    const bool roundUp = digits[15] >= '5';
-    digits.resize(15);
-    if (roundUp) {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9') {
-            digits[i] = '0';
-            --i;
-        }
-        if (i < 0) {
-            digits = "1";
-            ++exponent;
-        } else {
-            ++digits[i];
-        }
-    }
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    result.digits = digits;
-    result.exponent = exponent;
-    return result;
-}
-
-std::string ExponentForm(const Digits& d)
-{
-    std::string text = d.negative ? "-" : "";
-    text += d.digits[0];
-    if (d.digits.size() > 1) text += decimalSeparator + d.digits.substr(1);
+    std::string text = d.Negative ? "-" : "";
+    text += d.Digits[0];
+    if (d.Digits.size() > 1) text += decimalSeparator + d.Digits.substr(1);
     text += 'E';
-    text += std::to_string(d.exponent - 1);
+    text += std::to_string(d.Exponent - 1);
     return text;
 }
 
-std::string PlainForm(const Digits& d)
+std::string PlainForm(const DecimalDigits& d)
 {
-    std::string text = d.negative ? "-" : "";
-    const int k = static_cast<int>(d.digits.size());
-    if (d.exponent >= 1) {
-        if (k <= d.exponent) {
-            text += d.digits + std::string(d.exponent - k, '0');
+    std::string text = d.Negative ? "-" : "";
+    const int k = static_cast<int>(d.Digits.size());
+    if (d.Exponent >= 1) {
+        if (k <= d.Exponent) {
+            text += d.Digits + std::string(d.Exponent - k, '0');
         } else {
-            text += d.digits.substr(0, d.exponent) + decimalSeparator + d.digits.substr(d.exponent);
+            text += d.Digits.substr(0, d.Exponent) + decimalSeparator + d.Digits.substr(d.Exponent);
         }
     } else {
-        text += "0" + decimalSeparator + std::string(-d.exponent, '0') + d.digits;
+        text += "0" + decimalSeparator + std::string(-d.Exponent, '0') + d.Digits;
     }
     return text;
 }
@@ -193,15 +149,15 @@ std::string FormatNumberText(double value)
 {
     if (!std::isfinite(value)) return SpecialText(value);
     if (value == 0.0) return "0";
-    const Digits d = RoundedDigits(value);
-    return (d.exponent >= -3 && d.exponent <= 15) ? PlainForm(d) : ExponentForm(d);
+    const DecimalDigits d = FifteenDigits(value);
+    return (d.Exponent >= -3 && d.Exponent <= 15) ? PlainForm(d) : ExponentForm(d);
 }
 
 std::string FormatNumberTextExponent(double value)
 {
     if (!std::isfinite(value)) return SpecialText(value);
     if (value == 0.0) return "0";
-    return ExponentForm(RoundedDigits(value));
+    return ExponentForm(FifteenDigits(value));
 }
 
 std::string FormatIntegerText(std::int32_t value)
@@ -209,6 +165,49 @@ std::string FormatIntegerText(std::int32_t value)
     std::array<char, 16> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), end);
+}
+
+DecimalDigits FifteenDigits(double value)
+{
+    DecimalDigits result;
+    result.Negative = std::signbit(value);
+    if (value == 0.0) return result;
+
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                         std::chars_format::scientific, 17);
+    if (ec != std::errc()) throw BandwellError("Number formatting failed");
+    const std::string text(buffer.data(), end);  // "d.ddddddddddddddddde±x"
+    const std::size_t ePos = text.find('e');
+    result.Digits = text.substr(0, 1) + text.substr(2, ePos - 2);
+    result.Exponent = std::atoi(text.c_str() + ePos + 1) + 1;
+    RoundDigits(result, 15);
+    return result;
+}
+
+void RoundDigits(DecimalDigits& d, int keep)
+{
+    if (keep < 0) d.Digits.clear();
+    if (keep <= 0) {
+        // Rounding before the first digit: 0.5 and more of the place become one unit of it.
+        const bool up = keep == 0 && !d.Digits.empty() && d.Digits[0] >= '5';
+        d.Digits = up ? "1" : "";
+        if (up) ++d.Exponent;
+        return;
+    }
+    if (static_cast<std::size_t>(keep) < d.Digits.size()) {
+        const bool up = d.Digits[keep] >= '5';
+        d.Digits.resize(keep);
+        int i = keep - 1;
+        while (up && i >= 0 && d.Digits[i] == '9') d.Digits[i--] = '0';
+        if (up && i < 0) {
+            d.Digits.insert(d.Digits.begin(), '1');
+            ++d.Exponent;
+        } else if (up) {
+            ++d.Digits[i];
+        }
+    }
+    while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
 }
 
 std::int32_t TruncateToInt(double value)

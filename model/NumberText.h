@@ -27,6 +27,22 @@ std::string FormatNumberTextExponent(double value);
 
 std::string FormatIntegerText(std::int32_t value);
 
+// The decimal digits of a finite magnitude: 0.Digits × 10^Exponent, with no
+// trailing zeros in Digits, which is empty for zero.
+struct DecimalDigits {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+};
+
+// The digits the number texts show: 18 significant digits, rounded to
+// nearest with ties to even, then 15 with halves up.
+DecimalDigits FifteenDigits(double finiteValue);
+
+// Keeps the first `keep` digits, rounding half up in magnitude; keep may be
+// 0 or negative when the rounding place lies before the first digit.
+void RoundDigits(DecimalDigits& d, int keep);
+
 // Truncation toward zero. Throws BandwellError for a value outside the
 // 32-bit range or a not-a-number, which no caller should pass.
 std::int32_t TruncateToInt(double value);

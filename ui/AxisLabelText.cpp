@@ -2,83 +2,17 @@
 
 #include "NumberText.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-// A decimal value 0.d1d2…dk × 10^Exponent; no trailing zeros in Digits,
-// which is empty for zero.
-struct Decimal {
-    bool Negative = false;
-    std::string Digits;
-    int Exponent = 0;
-};
-
-// Keeps the first `keep` digits (keep may be 0 or negative: the rounding
-// position lies before the first digit), rounding half away from zero.
-void RoundToDigits(Decimal& d, int keep)
-{
-    if (d.Digits.empty()) return;
-    if (keep < 0) {
-        d.Digits.clear();
-        return;
-    }
-    if (keep == 0) {
-        if (d.Digits[0] >= '5') {
-            d.Digits = "1";
-            ++d.Exponent;
-        } else {
-            d.Digits.clear();
-        }
-        return;
-    }
-    if (static_cast<std::size_t>(keep) >= d.Digits.size()) return;
-    const bool roundUp = d.Digits[keep] >= '5';
-    d.Digits.resize(keep);
-    if (roundUp) {
-        int i = keep - 1;
-        while (i >= 0 && d.Digits[i] == '9') {
-            d.Digits[i] = '0';
-            --i;
-        }
-        if (i < 0) {
-            d.Digits.insert(d.Digits.begin(), '1');
-            ++d.Exponent;
-        } else {
-            ++d.Digits[i];
-        }
-    }
-    while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
-}
-
-// The value to 15 significant digits: 18 digits of the binary value first,
-// then 15 with halves away from zero, as the number texts do.
-Decimal ToDecimal(double value)
-{
-    Decimal d;
-    d.Negative = std::signbit(value);
-    if (value == 0.0) return d;
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                         std::chars_format::scientific, 17);
-    if (ec != std::errc()) return d;
-    const std::string text(buffer.data(), end);  // "d.ddddddddddddddddde±x"
-    const std::size_t ePos = text.find('e');
-    d.Digits = text.substr(0, 1) + text.substr(2, ePos - 2);
-    d.Exponent = std::atoi(text.c_str() + ePos + 1) + 1;
-    RoundToDigits(d, 15);
-    return d;
-}
-
 constexpr int MaxDecimals = 3;
 
 std::string FixedText(double value, int minDecimals, const std::string& separator)
 {
-    Decimal d = ToDecimal(value);
-    RoundToDigits(d, d.Exponent + MaxDecimals);
+    DecimalDigits d = FifteenDigits(value);
+    RoundDigits(d, d.Exponent + MaxDecimals);
     if (d.Digits.empty()) d.Negative = false;  // no "-0.00"
 
     const int size = static_cast<int>(d.Digits.size());
@@ -104,8 +38,8 @@ std::string FixedText(double value, int minDecimals, const std::string& separato
 
 std::string ScientificText(double value, const std::string& separator)
 {
-    Decimal d = ToDecimal(value);
-    RoundToDigits(d, 2);
+    DecimalDigits d = FifteenDigits(value);
+    RoundDigits(d, 2);
     if (d.Digits.empty()) return "0E+0";
     const int exponent = d.Exponent - 1;
     std::string text = d.Negative ? "-" : "";
