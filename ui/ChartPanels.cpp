@@ -287,7 +287,6 @@ void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
     navigator.SetHomeRanges(plot.xAxis->range(), plot.yAxis->range());
 
     if (chart == Chart::EnergyBand) StyleEnergyBandCaptions(plot);
-    plot.replot(QCustomPlot::rpQueuedReplot);
 }
 
 void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series)
