@@ -24,9 +24,8 @@ if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 
 if [ ${#missing[@]} -gt 0 ]; then
-  if [ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e '^lock$' -e '^partial$' -e '^auxfiles$')" ]; then
-    "${sudo[@]}" apt-get update
-  fi
+  # Lists left from an older image may name versions the mirror no longer has.
+  "${sudo[@]}" apt-get update
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
