@@ -1,6 +1,7 @@
 #include "BandwellApplication.h"
 
 #include "BandwellError.h"
+#include "ChartPanels.h"
 #include "ErrorBox.h"
 #include "JapaneseFont.h"
 #include "NumberText.h"
@@ -41,9 +42,8 @@ bool BandwellApplication::event(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
         ApplySystemDecimalSeparator();
-        // Axis labels are written with the separator when a chart is drawn.
         for (QWidget* widget : allWidgets())
-            if (auto* chart = qobject_cast<QCustomPlot*>(widget)) chart->replot(QCustomPlot::rpQueuedReplot);
+            if (auto* chart = qobject_cast<QCustomPlot*>(widget)) RefreshChartLabels(*chart);
     }
     return QApplication::event(event);
 }
