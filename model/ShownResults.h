@@ -1,0 +1,31 @@
+#pragma once
+
+#include "BandDiagram.h"
+
+#include <string>
+#include <vector>
+
+// What the program hands out of a run: the numbers as they are copied, saved
+// and printed, and the charts' curves as they are exported.
+
+// One number the program shows.
+struct ShownValue {
+    std::string Key;   // command-line key, e.g. "diffusion_potential"
+    std::string Name;  // the window's Japanese name for it, e.g. "拡散電位"
+    std::string Text;  // the number text exactly as shown
+    std::string Unit;  // e.g. "V", "cm^-3"; empty for none
+};
+
+// One curve of a chart, named in words ("forward", "Ec", "pinned forward").
+struct NamedCurve {
+    std::string Name;
+    std::vector<PlotPoint> Points;  // in the chart's own units, ascending x
+};
+
+// What one chart holds, in the chart's order of curves.
+struct ChartData {
+    std::string FileStem;   // file name without extension, e.g. "current-voltage"
+    std::string XQuantity;  // column header with unit, e.g. "V [V]"
+    std::string YQuantity;  // e.g. "I [A]"
+    std::vector<NamedCurve> Curves;
+};
