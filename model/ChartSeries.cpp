@@ -52,3 +52,22 @@ const ChartSeries& ChartSeriesSet::At(Chart chart, int index) const
     }
     throw BandwellError("Unknown chart");
 }
+
+std::string CurveName(Chart chart, int index)
+{
+    if (index < 0 || index >= ChartSeriesSet::SeriesCount(chart))
+        throw BandwellError("Chart series index out of range (" + std::to_string(index) + ")");
+    switch (chart) {
+    case Chart::IV:
+    case Chart::LnIV: {
+        static const char* const names[] = {"forward", "operating point", "reverse"};
+        return names[index];
+    }
+    case Chart::EnergyBand: {
+        static const char* const names[] = {"Ec", "Ev", "Fermi level n", "Fermi level p"};
+        return names[index];
+    }
+    case Chart::Voltage: return "potential";
+    }
+    throw BandwellError("Unknown chart");
+}

@@ -3,6 +3,7 @@
 #include "BandDiagram.h"
 
 #include <deque>
+#include <string>
 
 // The points of one chart series, kept in ascending x. A point whose x
 // equals stored ones goes after them. Appending in decreasing x, as the
@@ -21,6 +22,12 @@ private:
 };
 
 enum class Chart { IV, LnIV, EnergyBand, Voltage };
+
+// The curve a series draws, in words, as exports and readouts name it:
+// "forward", "operating point", "reverse", "Ec", "Ev", "Fermi level n",
+// "Fermi level p", "potential". Throws BandwellError for an index the chart
+// does not have.
+std::string CurveName(Chart chart, int index);
 
 // The eleven series of the window, addressed by chart and 0-based index.
 class ChartSeriesSet {

@@ -60,3 +60,18 @@ TEST(ChartSeries, ReadingOutsideIsAnError)
     EXPECT_THROW(set.At(Chart::Voltage, 1), BandwellError);
     EXPECT_THROW(set.At(Chart::LnIV, -1), BandwellError);
 }
+
+// Exports and readouts name every curve in words, and no two curves of a chart alike.
+TEST(ChartSeries, CurvesAreNamedInWords)
+{
+    EXPECT_EQ(CurveName(Chart::IV, 0), "forward");
+    EXPECT_EQ(CurveName(Chart::LnIV, 2), "reverse");
+    EXPECT_EQ(CurveName(Chart::EnergyBand, 3), "Fermi level p");
+    EXPECT_EQ(CurveName(Chart::Voltage, 0), "potential");
+    for (Chart chart : {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage}) {
+        const int count = ChartSeriesSet::SeriesCount(chart);
+        for (int i = 0; i < count; ++i)
+            for (int j = i + 1; j < count; ++j) EXPECT_NE(CurveName(chart, i), CurveName(chart, j));
+        EXPECT_THROW(CurveName(chart, count), BandwellError);
+    }
+}
