@@ -19,24 +19,6 @@ namespace {
 
 // ---- The settings of the four charts --------------------------------------
 
-struct AxisSettings {
-    bool Automatic;
-    double Minimum;  // for an automatic axis: the range shown before any data
-    double Maximum;
-    double SmallestStep;  // 0: none
-    bool Logarithmic;
-    AxisLabelPattern Pattern;
-    const char* Title;  // UTF-8
-};
-
-struct SeriesSettings {
-    const char* Name;
-    bool Points;  // point series (markers only); otherwise a line series
-    QRgb Colour;
-    int Width;
-    Qt::PenStyle Style;
-};
-
 struct ChartSettings {
     Chart Id;
     const char* ObjectName;
@@ -257,7 +239,13 @@ void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
 {
     const ChartSettings& settings = SettingsOf(chart);
     if (plot.objectName().isEmpty()) plot.setObjectName(QString::fromUtf8(settings.ObjectName));
+    ConfigureChartPlot(plot, settings.Bottom, settings.Left, settings.Series);
+    if (chart == Chart::EnergyBand) StyleEnergyBandCaptions(plot);
+}
 
+void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const AxisSettings& left,
+                        const std::vector<SeriesSettings>& series)
+{
     plot.clearGraphs();
     plot.clearItems();
     plot.plotLayout()->setAutoMargins(QCP::msAll);
@@ -271,22 +259,20 @@ void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
     plot.setPlottingHint(QCP::phFastPolylines, true);
     plot.setPlottingHint(QCP::phCacheLabels, true);
 
-    ConfigureShownAxis(*plot.xAxis, settings.Bottom);
-    ConfigureShownAxis(*plot.yAxis, settings.Left);
+    ConfigureShownAxis(*plot.xAxis, bottom);
+    ConfigureShownAxis(*plot.yAxis, left);
     ConfigureFrameAxis(*plot.xAxis2);
     ConfigureFrameAxis(*plot.yAxis2);
 
     // Graphs in series order: drawn in this order, each over the ones before,
     // clipped to the plot area.
-    for (const SeriesSettings& series : settings.Series) {
+    for (const SeriesSettings& graphSettings : series) {
         QCPGraph* graph = plot.addGraph(plot.xAxis, plot.yAxis);
-        ConfigureGraph(*graph, series);  // plottables always clip to their axis rect
+        ConfigureGraph(*graph, graphSettings);  // plottables always clip to their axis rect
     }
 
     ChartNavigator& navigator = ChartNavigator::Of(plot);
     navigator.SetHomeRanges(plot.xAxis->range(), plot.yAxis->range());
-
-    if (chart == Chart::EnergyBand) StyleEnergyBandCaptions(plot);
 }
 
 void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "AxisLabelText.h"
 #include "ChartSeries.h"
 
 #include <QColor>
 #include <QSize>
 #include <QString>
+
+#include <vector>
 
 class QCustomPlot;
 class QLabel;
@@ -32,6 +35,33 @@ QSize ChartPanelSize(Chart chart);
 // name if it has none. For ChartEnergyBand it also styles the captions
 // Label21, Label23 and Label22 when they are already children of the plot.
 void ConfigureChartPanel(QCustomPlot& plot, Chart chart);
+
+// The look of one axis of a chart.
+struct AxisSettings {
+    bool Automatic;
+    double Minimum;  // for an automatic axis: the range shown before any data
+    double Maximum;
+    double SmallestStep;  // 0: none
+    bool Logarithmic;
+    AxisLabelPattern Pattern;
+    const char* Title;  // UTF-8
+};
+
+// The look of one graph.
+struct SeriesSettings {
+    const char* Name;
+    bool Points;  // point series (markers only); otherwise a line series
+    QRgb Colour;
+    int Width;
+    Qt::PenStyle Style;
+};
+
+// What ConfigureChartPanel does for a chart of the main window, for any plot
+// in the same look: the graphs in the order given, both axes with their
+// ranges, tickers, titles and fonts, the frame, the background and the mouse
+// navigation, whose home ranges are the configured ones.
+void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const AxisSettings& left,
+                        const std::vector<SeriesSettings>& series);
 
 // After Calculate or Reset: sets every graph of the chart from the model's
 // series (one bulk set of points already in ascending x), sets the automatic

@@ -2,8 +2,11 @@
 
 #include "ChartPanels.h"
 #include "HandlerGuard.h"
+#include "JunctionDetailsLink.h"
 #include "Pictures.h"
 #include "ui_Bandwell.h"
+
+#include <QAction>
 
 namespace {
 
@@ -50,6 +53,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     connect(ui_->ButtonCalcuationIV, &QPushButton::clicked, this, Guarded([this] { ButtonCalcuationIVClick(); }));
     connect(ui_->ButtonReset, &QPushButton::clicked, this, Guarded([this] { ButtonResetClick(); }));
     connect(ui_->ButtonHTML, &QPushButton::clicked, this, Guarded([this] { ButtonHTMLClick(); }));
+    details_ = std::make_unique<JunctionDetailsLink>(*this);
+    connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
 
     WriteDefaultTexts(*this);
     ui_->ButtonHTML->setFocus();
@@ -62,12 +67,14 @@ void TFormBandwell::SetShowHomePage(std::function<void()> showHomePage) { showHo
 void TFormBandwell::ButtonCalcuationIVClick()
 {
     RunCalculation(*this, model_);
+    details_->RunCompleted(model_);
     ShowAllSeries();
 }
 
 void TFormBandwell::ButtonResetClick()
 {
     ResetWindow(*this);
+    details_->Clear();
     ShowAllSeries();
 }
 

@@ -13,6 +13,7 @@ namespace Ui {
 class TFormBandwell;
 }
 class QCustomPlot;
+class JunctionDetailsLink;
 
 // The main window: four inputs, their echoes and results, the pictures, the
 // four charts and three buttons. It owns the model state for its whole life.
@@ -35,6 +36,8 @@ public:
 
     const JunctionModel& Model() const { return model_; }
     QCustomPlot& ChartPanel(Chart chart);
+    // The junction details: Ctrl+D, the last completed run, the window once opened.
+    JunctionDetailsLink& JunctionDetails() { return *details_; }
 
 private:
     void ShowAllSeries();
@@ -44,4 +47,5 @@ private:
     ChartSeriesSet series_;
     JunctionModel model_;
     std::function<void()> showHomePage_;
+    std::unique_ptr<JunctionDetailsLink> details_;
 };

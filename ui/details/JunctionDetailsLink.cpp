@@ -1,0 +1,47 @@
+#include "JunctionDetailsLink.h"
+
+#include "JunctionDetailsWindow.h"
+
+#include <QAction>
+#include <QWidget>
+
+JunctionDetailsLink::JunctionDetailsLink(QWidget& mainWindow)
+{
+    open_ = new QAction(QStringLiteral("接合の詳細..."), &mainWindow);
+    open_->setObjectName(QStringLiteral("ActionJunctionDetails"));
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mainWindow.addAction(open_);
+}
+
+JunctionDetailsLink::~JunctionDetailsLink() = default;
+
+void JunctionDetailsLink::Open()
+{
+    if (!window_) {
+        // A window of its own, not a child: it stays open beside the main window.
+        window_ = std::make_unique<TFormJunctionDetails>();
+        ShowInWindow();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void JunctionDetailsLink::RunCompleted(const JunctionModel& model)
+{
+    run_ = SnapshotOf(model);
+    ShowInWindow();
+}
+
+void JunctionDetailsLink::Clear()
+{
+    run_.reset();
+    ShowInWindow();
+}
+
+void JunctionDetailsLink::ShowInWindow()
+{
+    if (!window_) return;
+    if (run_) window_->ShowRun(*run_);
+    else window_->ShowNoRun();
+}
