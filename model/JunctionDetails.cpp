@@ -138,6 +138,11 @@ std::vector<ShownValue> JunctionDetailValues(const CompletedRun& run, const std:
     return values;
 }
 
+std::vector<ShownValue> JunctionDetailValues(const JunctionModel& model, const std::string& infinityText)
+{
+    return JunctionDetailValues(SnapshotOf(model), infinityText);
+}
+
 std::vector<ShownValue> JunctionDetailPlaceholders(const std::string& text)
 {
     std::vector<ShownValue> values;
@@ -205,3 +210,5 @@ std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run)
 
     return {charge, field, capacitance, inverse};
 }
+
+std::vector<ChartData> JunctionDetailCharts(const JunctionModel& model) { return JunctionDetailCharts(SnapshotOf(model)); }

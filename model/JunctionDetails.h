@@ -53,6 +53,9 @@ const std::vector<DetailQuantity>& DetailQuantities();
 // written as infinityText ("∞" in the window, "inf" on the command line).
 std::vector<ShownValue> JunctionDetailValues(const CompletedRun& run, const std::string& infinityText);
 
+// The same for the model a completed run has just written, e.g. on the command line.
+std::vector<ShownValue> JunctionDetailValues(const JunctionModel& model, const std::string& infinityText);
+
 // The same names and units with every text replaced, e.g. "—" before any run.
 std::vector<ShownValue> JunctionDetailPlaceholders(const std::string& text);
 
@@ -70,6 +73,7 @@ struct LineIntercept {
 // "inverse-capacitance-squared": 1/Cj² in pF^-2 over the same voltages, and
 // the intercept with the voltage axis as a curve of one point.
 std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run);
+std::vector<ChartData> JunctionDetailCharts(const JunctionModel& model);
 
 // The intercept of the 1/Cj² line, as the last chart marks it.
 LineIntercept InverseCapacitanceIntercept(const CompletedRun& run);

@@ -2,6 +2,7 @@
 
 #include "JunctionFixture.h"
 #include "NumberText.h"
+#include "WholeHundredthJunction.h"
 
 #include <cmath>
 #include <limits>
@@ -9,25 +10,11 @@
 
 namespace {
 
-// Donor density in cm^-3, beside 1e15 cm^-3 acceptors, whose diffusion potential
-// is the double of 0.55 V: that double lies above 0.55, so the bias limit equals
-// Vbi and a bias above it is clamped to exactly Vbi.
 double DonorWithWholeHundredthVbi()
 {
-    MaterialConstants c;
-    const double target = 0.55;
-    const double vt = static_cast<double>((1.381e-23L * 300) / 1.602e-19L);
-    double donor = static_cast<double>(1.08e10L * 1.08e10L / 1e15L * std::exp(static_cast<long double>(target / vt)));
-    JunctionParameters p;
-    p.AcceptorDensity = 1e21;
-    for (int step = 0; step < 10000000; ++step) {
-        p.DonorDensity = donor * 1e6;
-        ComputeDiffusionPotential(c, p);
-        if (p.DiffusionPotential == target) return donor;
-        donor = std::nextafter(donor, p.DiffusionPotential < target ? 1e300 : 0.0);
-    }
-    ADD_FAILURE() << "no donor density gives Vbi = 0.55 V";
-    return 1e15;
+    const std::optional<double> donor = DonorForWholeHundredthVbi();
+    if (!donor) ADD_FAILURE() << "no donor density gives Vbi = 0.55 V";
+    return donor.value_or(1e15);
 }
 
 struct DetailCase {

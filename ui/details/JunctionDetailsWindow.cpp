@@ -108,6 +108,7 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
         values->addWidget(NewLabel(QString::fromStdString(value.Name), this), row, 0);
         QLabel* text = NewLabel(QString(), this);
         text->setObjectName(QString::fromStdString(value.Key));
+        text->setAccessibleName(QString::fromStdString(value.Name));
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text->setCursor(Qt::IBeamCursor);
         text->setMinimumWidth(150);
@@ -124,6 +125,7 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
         const DetailChartSettings& settings = DetailCharts()[static_cast<std::size_t>(k)];
         auto* plot = new QCustomPlot(this);
         plot->setObjectName(QString::fromUtf8(settings.ObjectName));
+        plot->setAccessibleName(QString::fromUtf8(settings.Left.Title));
         plot->setMinimumSize(400, 300);
         ConfigureChartPlot(*plot, settings.Bottom, settings.Left, settings.Series);
         plots_[static_cast<std::size_t>(k)] = plot;

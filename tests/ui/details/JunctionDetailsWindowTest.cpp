@@ -6,6 +6,7 @@
 #include "BandwellError.h"
 #include "JunctionDetailsLink.h"
 #include "JunctionDetailsWindow.h"
+#include "WholeHundredthJunction.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -102,6 +103,16 @@ private slots:
         QCOMPARE(details.windowTitle(), QStringLiteral("接合の詳細"));
         QVERIFY(!details.testAttribute(Qt::WA_QuitOnClose));
 
+        // Also with the keyboard focus in an input field.
+        details.close();
+        QLineEdit* bias = window_->findChild<QLineEdit*>("EditBias");
+        bias->setFocus();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(bias, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(details.isVisible());
+        QCOMPARE(bias->text(), QStringLiteral("-1"));
+
         // Closing hides it; opening again shows the same window.
         details.close();
         QVERIFY(!details.isVisible());
@@ -158,6 +169,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(BandwellError, window_->ButtonCalcuationIVClick());
         OpenWithShortcut();
         QCOMPARE(ShownTexts(), defaults);
+    }
+
+    void biasEqualToVbiShowsAnInfiniteCapacitance()
+    {
+        const std::optional<double> donor = DonorForWholeHundredthVbi();
+        QVERIFY(donor);
+        SetInput("EditDonorDensity", QString::number(*donor, 'g', 17));
+        SetInput("EditBias", "1");
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        QCOMPARE(window_->Model().Parameters.Bias, window_->Model().Parameters.DiffusionPotential);
+        OpenWithShortcut();
+        const QStringList texts = ShownTexts();
+        for (int i = 0; i < texts.size(); ++i) {
+            const bool capacitance = i == 6 || i == 7;
+            if (capacitance) QCOMPARE(texts[i], QStringLiteral("∞"));
+            else QVERIFY2(!texts[i].contains(QRegularExpression("[∞a-zA-DF-Z—]")), qPrintable(texts[i]));
+        }
+        QCOMPARE(texts[4], QStringLiteral("0"));
+        // No depletion region: charge and field are zero everywhere; the C–V
+        // curves hold every sweep voltage below Vbi.
+        const QList<int> counts = PointCounts();
+        QCOMPARE(counts.mid(0, 2), QList<int>({6001, 6001}));
+        QVERIFY(counts[2] > 1000);
+        QCOMPARE(counts[3], counts[2]);
+        QCOMPARE(counts[4], 1);
+        for (int k = 0; k < 2; ++k) {
+            const auto data = Details().ChartPlot(k).graph(0)->data();
+            for (auto point = data->constBegin(); point != data->constEnd(); ++point) QCOMPARE(point->value, 0.0);
+        }
     }
 
     void ctrlShiftCCopiesNameValueUnitLines()
