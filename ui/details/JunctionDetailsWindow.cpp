@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -65,8 +66,8 @@ const std::array<DetailChartSettings, TFormJunctionDetails::ChartCount>& DetailC
 // side, so that the flat parts of the charge and field do not lie on the frame.
 QCPRange DataRange(const ChartData& chart, const QCPRange& empty)
 {
-    double smallest = INFINITY;
-    double largest = -INFINITY;
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = -std::numeric_limits<double>::infinity();
     for (const NamedCurve& curve : chart.Curves)
         for (const PlotPoint& point : curve.Points) {
             smallest = std::min(smallest, point.Y);
