@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CalculationRun.h"
+#include "PinnedRun.h"
+#include "ShownResults.h"
 #include "WidgetTextFields.h"
 
 #include <QWidget>
@@ -12,7 +14,9 @@
 namespace Ui {
 class TFormBandwell;
 }
+class QAction;
 class QCustomPlot;
+class InputStepper;
 
 // The main window: four inputs, their echoes and results, the pictures, the
 // four charts and three buttons. It owns the model state for its whole life.
@@ -36,12 +40,30 @@ public:
     const JunctionModel& Model() const { return model_; }
     QCustomPlot& ChartPanel(Chart chart);
 
+    // Keeps the curves shown now in all four charts for comparison, replacing
+    // any kept before; removing them. Reset removes them too.
+    void PinCurves();
+    void UnpinCurves();
+    bool HasPinnedCurves() const { return pinned_.IsPinned(); }
+    // A chart's pinned curves ("pinned forward", …); empty when none are pinned.
+    std::vector<NamedCurve> PinnedCurves(Chart chart) const { return pinned_.Curves(chart); }
+
+    // Ctrl+K, "ピン留め"; "ピン留めを外す"; Ctrl+Enter presses Calculate.
+    QAction* PinAction() const { return pinAction_; }
+    QAction* UnpinAction() const { return unpinAction_; }
+
 private:
     void ShowAllSeries();
+    void AddExploringActions();
 
     std::unique_ptr<Ui::TFormBandwell> ui_;
     std::map<TextId, std::unique_ptr<TextField>> fields_;
     ChartSeriesSet series_;
     JunctionModel model_;
     std::function<void()> showHomePage_;
+    PinnedRun pinned_;
+    QAction* pinAction_ = nullptr;
+    QAction* unpinAction_ = nullptr;
+    QAction* calculateAction_ = nullptr;
+    InputStepper* stepper_ = nullptr;
 };
