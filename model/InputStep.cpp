@@ -80,13 +80,9 @@ std::optional<std::string> SteppedInputText(SteppedInput input, const std::strin
                                                        : std::isfinite(value) && value > 0.0;
     if (!placeable) return text;
 
-    switch (input) {
-    case SteppedInput::Bias:
-        return FormatNumberText(StepBias(value, direction, coarse));
-    case SteppedInput::Density:
-        return FormatNumberTextExponent(ParseNumberText(StepOneTwoFive(value, direction, coarse)));
-    case SteppedInput::Area:
-        return FormatNumberText(ParseNumberText(StepOneTwoFive(value, direction, coarse)));
-    }
-    return std::nullopt;
+    if (input == SteppedInput::Bias) return FormatNumberText(StepBias(value, direction, coarse));
+    const double stepped = ParseNumberText(StepOneTwoFive(value, direction, coarse));
+    // A step past the largest double would be written "INF", which no intake reads.
+    if (!std::isfinite(stepped)) return text;
+    return input == SteppedInput::Density ? FormatNumberTextExponent(stepped) : FormatNumberText(stepped);
 }

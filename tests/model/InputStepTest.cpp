@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Densities, InputStepTest,
                              // No place on the ladder: left for the intake.
                              StepCase{D, "-5E15", +1, false, "-5E15"}, StepCase{D, "0", -1, false, "0"},
                              StepCase{D, "1E400", +1, false, "1E400"},
+                             // A step past the largest double: left for the intake too.
+                             StepCase{D, "1E308", +1, true, "1E308"}, StepCase{D, "1.5E308", +1, false, "1.5E308"},
                              // Not a number.
                              StepCase{D, "abc", +1, false, nullptr}, StepCase{D, "", -1, false, nullptr},
                              StepCase{D, "1E15x", +1, true, nullptr}));
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, InputStepTest,
                                          StepCase{A, "2.5", +1, false, "5"}, StepCase{A, "2.5", -1, false, "2"},
                                          StepCase{A, "1E-1", +1, false, "0.2"}, StepCase{A, "2", +1, true, "20"},
                                          StepCase{A, "0.3", -1, true, "0.03"}, StepCase{A, "-1", +1, false, "-1"},
+                                         StepCase{A, "1E308", +1, false, "1E308"},
                                          StepCase{A, "2,5", +1, false, nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
