@@ -67,11 +67,12 @@ void TFormBandwell::AddExploringActions()
 
     std::vector<QCustomPlot*> charts;
     for (Chart chart : AllCharts) charts.push_back(&ChartPanel(chart));
-    stepper_ = new InputStepper({{ui_->EditDonorDensity, SteppedInput::Density},
-                                 {ui_->EditAcceptorDensity, SteppedInput::Density},
-                                 {ui_->EditJunctionArea, SteppedInput::Area},
-                                 {ui_->EditBias, SteppedInput::Bias}},
-                                charts, Guarded([this] { ButtonCalcuationIVClick(); }), this);
+    // Owned by the window, it watches the four fields for Up, Down and the wheel.
+    new InputStepper({{ui_->EditDonorDensity, SteppedInput::Density},
+                      {ui_->EditAcceptorDensity, SteppedInput::Density},
+                      {ui_->EditJunctionArea, SteppedInput::Area},
+                      {ui_->EditBias, SteppedInput::Bias}},
+                     charts, Guarded([this] { ButtonCalcuationIVClick(); }), this);
 
     calculateAction_ = new QAction(QString::fromUtf8("計算"), this);
     calculateAction_->setObjectName(QStringLiteral("ActionCalculate"));

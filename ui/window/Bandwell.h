@@ -16,7 +16,6 @@ class TFormBandwell;
 }
 class QAction;
 class QCustomPlot;
-class InputStepper;
 
 // The main window: four inputs, their echoes and results, the pictures, the
 // four charts and three buttons. It owns the model state for its whole life.
@@ -65,5 +64,4 @@ private:
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;
     QAction* calculateAction_ = nullptr;
-    InputStepper* stepper_ = nullptr;
 };
