@@ -1,8 +1,10 @@
 #include "Bandwell.h"
 
 #include "ChartPanels.h"
+#include "ChartValueTracer.h"
 #include "HandlerGuard.h"
 #include "JunctionDetailsLink.h"
+#include "InputStepper.h"
 #include "Pictures.h"
 #include "ui_Bandwell.h"
 
@@ -56,8 +58,44 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     details_ = std::make_unique<JunctionDetailsLink>(*this);
     connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
 
+    AddExploringActions();
+
     WriteDefaultTexts(*this);
     ui_->ButtonHTML->setFocus();
+}
+
+void TFormBandwell::AddExploringActions()
+{
+    for (Chart chart : AllCharts) ChartValueTracer::Of(ChartPanel(chart), chart);
+
+    std::vector<QCustomPlot*> charts;
+    for (Chart chart : AllCharts) charts.push_back(&ChartPanel(chart));
+    // Owned by the window, it watches the four fields for Up, Down and the wheel.
+    new InputStepper({{ui_->EditDonorDensity, SteppedInput::Density},
+                      {ui_->EditAcceptorDensity, SteppedInput::Density},
+                      {ui_->EditJunctionArea, SteppedInput::Area},
+                      {ui_->EditBias, SteppedInput::Bias}},
+                     charts, Guarded([this] { ButtonCalcuationIVClick(); }), this);
+
+    calculateAction_ = new QAction(QString::fromUtf8("計算"), this);
+    calculateAction_->setObjectName(QStringLiteral("ActionCalculate"));
+    calculateAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(calculateAction_, &QAction::triggered, this, Guarded([this] { ButtonCalcuationIVClick(); }));
+
+    pinAction_ = new QAction(QString::fromUtf8("ピン留め"), this);
+    pinAction_->setObjectName(QStringLiteral("ActionPin"));
+    pinAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(pinAction_, &QAction::triggered, this, Guarded([this] { PinCurves(); }));
+
+    unpinAction_ = new QAction(QString::fromUtf8("ピン留めを外す"), this);
+    unpinAction_->setObjectName(QStringLiteral("ActionUnpin"));
+    unpinAction_->setEnabled(false);
+    connect(unpinAction_, &QAction::triggered, this, Guarded([this] { UnpinCurves(); }));
+
+    for (QAction* action : {calculateAction_, pinAction_, unpinAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
 }
 
 TFormBandwell::~TFormBandwell() = default;
@@ -75,12 +113,25 @@ void TFormBandwell::ButtonResetClick()
 {
     ResetWindow(*this);
     details_->Clear();
+    UnpinCurves();
     ShowAllSeries();
 }
 
 void TFormBandwell::ButtonHTMLClick()
 {
     if (showHomePage_) showHomePage_();
+}
+
+void TFormBandwell::PinCurves()
+{
+    for (Chart chart : AllCharts) pinned_.Pin(ChartPanel(chart), chart, series_);
+    unpinAction_->setEnabled(true);
+}
+
+void TFormBandwell::UnpinCurves()
+{
+    for (Chart chart : AllCharts) pinned_.Unpin(ChartPanel(chart), chart);
+    unpinAction_->setEnabled(false);
 }
 
 TextField& TFormBandwell::Field(TextId id) { return *fields_.at(id); }

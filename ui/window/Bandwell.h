@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CalculationRun.h"
+#include "PinnedRun.h"
+#include "ShownResults.h"
 #include "WidgetTextFields.h"
 
 #include <QWidget>
@@ -12,6 +14,7 @@
 namespace Ui {
 class TFormBandwell;
 }
+class QAction;
 class QCustomPlot;
 class JunctionDetailsLink;
 
@@ -39,8 +42,21 @@ public:
     // The junction details: Ctrl+D, the last completed run, the window once opened.
     JunctionDetailsLink& JunctionDetails() { return *details_; }
 
+    // Keeps the curves shown now in all four charts for comparison, replacing
+    // any kept before; removing them. Reset removes them too.
+    void PinCurves();
+    void UnpinCurves();
+    bool HasPinnedCurves() const { return pinned_.IsPinned(); }
+    // A chart's pinned curves ("pinned forward", …); empty when none are pinned.
+    std::vector<NamedCurve> PinnedCurves(Chart chart) const { return pinned_.Curves(chart); }
+
+    // Ctrl+K, "ピン留め"; "ピン留めを外す"; Ctrl+Enter presses Calculate.
+    QAction* PinAction() const { return pinAction_; }
+    QAction* UnpinAction() const { return unpinAction_; }
+
 private:
     void ShowAllSeries();
+    void AddExploringActions();
 
     std::unique_ptr<Ui::TFormBandwell> ui_;
     std::map<TextId, std::unique_ptr<TextField>> fields_;
@@ -48,4 +64,8 @@ private:
     JunctionModel model_;
     std::function<void()> showHomePage_;
     std::unique_ptr<JunctionDetailsLink> details_;
+    PinnedRun pinned_;
+    QAction* pinAction_ = nullptr;
+    QAction* unpinAction_ = nullptr;
+    QAction* calculateAction_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 int RunAxisLabelTextTest(int argc, char** argv);
 int RunChartPanelsTest(int argc, char** argv);
+int RunChartValueTracerTest(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     int failures = 0;
     failures += RunAxisLabelTextTest(argc, argv);
     failures += RunChartPanelsTest(argc, argv);
+    failures += RunChartValueTracerTest(argc, argv);
     return failures;
 }

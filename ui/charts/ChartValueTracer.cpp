@@ -1,0 +1,300 @@
+#include "ChartValueTracer.h"
+
+#include "NumberText.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// U+03BC Greek small letter mu.
+constexpr const char* Micrometre = "\u03BCm";
+
+struct Quantities {
+    const char* X;
+    const char* XUnit;
+    const char* Y;
+    const char* YUnit;
+};
+
+Quantities QuantitiesOf(Chart chart)
+{
+    switch (chart) {
+    case Chart::IV: return {"V", "V", "I", "A"};
+    case Chart::LnIV: return {"|V|", "V", "|I|", "A"};
+    case Chart::EnergyBand: return {"x", Micrometre, "E", "eV"};
+    case Chart::Voltage: return {"x", Micrometre, "V", "V"};
+    }
+    return {"x", "", "y", ""};
+}
+
+QString ValueLine(const char* quantity, double value, const char* unit)
+{
+    return QStringLiteral("%1 = %2 %3")
+        .arg(QString::fromUtf8(quantity), QString::fromStdString(FormatNumberText(value)), QString::fromUtf8(unit));
+}
+
+bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; }
+
+}  // namespace
+
+QString CurveWords(Chart chart, int index)
+{
+    const std::string name = CurveName(chart, index);
+    const std::pair<const char*, const char*> words[] = {
+        {"forward", "順方向"},
+        {"operating point", "動作点"},
+        {"reverse", "逆方向"},
+        {"Ec", "伝導帯端 Ec"},
+        {"Ev", "価電子帯端 Ev"},
+        {"Fermi level n", "フェルミ準位 (n 側)"},
+        {"Fermi level p", "フェルミ準位 (p 側)"},
+        {"potential", "電位"},
+    };
+    for (const auto& [english, japanese] : words)
+        if (name == english) return QString::fromUtf8(japanese);
+    return QString::fromStdString(name);
+}
+
+ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&plot), plot_(plot), chart_(chart)
+{
+    setObjectName(QStringLiteral("ChartValueTracer"));
+    layer_ = plot.layer(QString::fromUtf8(LayerName));
+    if (!layer_) {
+        plot.addLayer(QString::fromUtf8(LayerName), plot.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        layer_ = plot.layer(QString::fromUtf8(LayerName));
+        layer_->setMode(QCPLayer::lmBuffered);
+    }
+    // Made now: a new child invalidates the layer's buffer, which the chart's
+    // next replot rebuilds, not the first hover.
+    Mark();
+    plot.setMouseTracking(true);
+    hintTimer_.setSingleShot(true);
+    hintTimer_.setInterval(HintDelayMilliseconds);
+    connect(&hintTimer_, &QTimer::timeout, this, &ChartValueTracer::ShowHint);
+    // A full replot shows new curves or ranges: the readout no longer fits.
+    connect(&plot, &QCustomPlot::beforeReplot, this, [this] {
+        if (replottingMark_) return;  // the layer's own replot, done in full while buffers are rebuilt
+        if (mark_) mark_->setVisible(false);
+        if (!shownText_.isEmpty()) {
+            QToolTip::hideText();
+            shownText_.clear();
+        }
+    });
+    plot.installEventFilter(this);
+}
+
+ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, Chart chart)
+{
+    if (auto* existing = plot.findChild<ChartValueTracer*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
+    return *new ChartValueTracer(plot, chart);
+}
+
+QString ChartValueTracer::HintText()
+{
+    return QString::fromUtf8(
+        "右クリック: メニュー\n左ドラッグ: 拡大\n右ドラッグ: 移動\nダブルクリック: 元の範囲に戻す");
+}
+
+QCPItemTracer& ChartValueTracer::Mark()
+{
+    // Reconfiguring the chart clears its items, the mark among them.
+    if (!mark_) {
+        mark_ = new QCPItemTracer(&plot_);
+        mark_->setLayer(layer_);
+        mark_->setSelectable(false);
+        mark_->setClipToAxisRect(true);
+        mark_->setStyle(QCPItemTracer::tsCircle);
+        mark_->setSize(11);
+        mark_->setPen(QPen(Qt::black, 1));
+        mark_->setBrush(Qt::NoBrush);
+        mark_->position->setType(QCPItemPosition::ptPlotCoords);
+        mark_->position->setAxes(plot_.xAxis, plot_.yAxis);
+        mark_->setVisible(false);
+    }
+    return *mark_;
+}
+
+bool ChartValueTracer::IsShown() const { return mark_ && mark_->visible(); }
+
+std::optional<TracedValue> ChartValueTracer::Trace(const QPointF& pos) const
+{
+    if (!QRectF(plot_.axisRect()->rect()).contains(pos)) return std::nullopt;
+    return chart_ == Chart::EnergyBand ? TraceBandDiagram(pos) : TraceNearestPoint(pos);
+}
+
+std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& pos) const
+{
+    const QCPAxis& xAxis = *plot_.xAxis;
+    const QCPAxis& yAxis = *plot_.yAxis;
+    const QRectF area = QRectF(plot_.axisRect()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const bool logarithmic = yAxis.scaleType() == QCPAxis::stLogarithmic;
+    const double mouseKey = xAxis.pixelToCoord(pos.x());
+
+    double best = std::numeric_limits<double>::infinity();  // squared pixels
+    TracedValue traced;
+    // Topmost curve first, so that of two equally near points the one drawn on
+    // top (the operating point over its branch) is marked.
+    for (int k = plot_.graphCount() - 1; k >= 0; --k) {
+        const auto data = plot_.graph(k)->data();
+        const auto begin = data->constBegin();
+        const auto end = data->constEnd();
+        // Whether to look further in this direction: the x distance alone
+        // grows with every point, so it ends the search once it exceeds the best.
+        const auto consider = [&](QCPGraphDataContainer::const_iterator point) {
+            const double dx = xAxis.coordToPixel(point->key) - pos.x();
+            if (dx * dx >= best) return false;
+            if (!std::isfinite(point->value) || (logarithmic && point->value <= 0.0)) return true;
+            const double py = yAxis.coordToPixel(point->value);
+            if (!area.contains(pos.x() + dx, py)) return true;
+            const double dy = py - pos.y();
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                traced.Graph = k;
+                traced.X = point->key;
+                traced.Y = point->value;
+            }
+            return true;
+        };
+        const auto start = std::lower_bound(begin, end, mouseKey, KeyBefore);
+        for (auto it = start; it != end && consider(it); ++it) {}
+        for (auto it = start; it != begin && consider(it - 1); --it) {}
+    }
+    if (traced.Graph < 0) return std::nullopt;
+
+    const Quantities q = QuantitiesOf(chart_);
+    traced.Text = CurveWords(chart_, traced.Graph) + '\n' + ValueLine(q.X, traced.X, q.XUnit) + '\n' +
+                  ValueLine(q.Y, traced.Y, q.YUnit);
+    return traced;
+}
+
+std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos) const
+{
+    constexpr int Ec = 0, Ev = 1, FermiN = 2, FermiP = 3;
+    if (plot_.graphCount() <= FermiP) return std::nullopt;
+    const auto ec = plot_.graph(Ec)->data();
+    const auto ev = plot_.graph(Ev)->data();
+    if (ec->isEmpty() || ec->size() != ev->size()) return std::nullopt;
+
+    // The grid point nearest the mouse's x.
+    const double mouseKey = plot_.xAxis->pixelToCoord(pos.x());
+    auto it = std::lower_bound(ec->constBegin(), ec->constEnd(), mouseKey, KeyBefore);
+    if (it == ec->constEnd() || (it != ec->constBegin() && mouseKey - (it - 1)->key < it->key - mouseKey)) --it;
+    const int index = static_cast<int>(it - ec->constBegin());
+    const double x = it->key;
+
+    struct Level {
+        int Graph;
+        double Energy;
+    };
+    std::vector<Level> levels = {{Ec, it->value}, {Ev, ev->at(index)->value}};
+    for (int fermi : {FermiN, FermiP}) {
+        // A Fermi line is drawn between its first and last point only.
+        const auto line = plot_.graph(fermi)->data();
+        if (line->isEmpty()) continue;
+        const QCPGraphData& first = *line->constBegin();
+        const QCPGraphData& last = *(line->constEnd() - 1);
+        if (x < first.key || x > last.key) continue;
+        const double t = last.key > first.key ? (x - first.key) / (last.key - first.key) : 0.0;
+        levels.push_back({fermi, first.value + (last.value - first.value) * t});
+    }
+
+    const Level* marked = &levels.front();
+    for (const Level& level : levels)
+        if (std::fabs(plot_.yAxis->coordToPixel(level.Energy) - pos.y()) <
+            std::fabs(plot_.yAxis->coordToPixel(marked->Energy) - pos.y()))
+            marked = &level;
+
+    TracedValue traced{marked->Graph, x, marked->Energy, CurveWords(chart_, marked->Graph)};
+    traced.Text += '\n' + ValueLine("x", x, Micrometre);
+    for (const Level& level : levels) {
+        const char* quantity = level.Graph == Ec ? "Ec" : level.Graph == Ev ? "Ev" : "フェルミ準位";
+        traced.Text += '\n' + ValueLine(quantity, level.Energy, "eV");
+    }
+    return traced;
+}
+
+void ChartValueTracer::MoveTo(const QPointF& pos)
+{
+    lastPos_ = pos;
+    const std::optional<TracedValue> traced = Trace(pos);
+    QString text = traced ? traced->Text : QString();
+    if (hintShowing_) text = text.isEmpty() ? HintText() : text + QStringLiteral("\n\n") + HintText();
+    if (text.isEmpty()) {
+        Hide();
+        return;
+    }
+
+    QCPItemTracer& mark = Mark();
+    const QPointF at = traced ? QPointF(traced->X, traced->Y) : QPointF();
+    if (mark.visible() != traced.has_value() || mark.position->coords() != at) {
+        mark.setVisible(traced.has_value());
+        mark.position->setCoords(at);
+        ReplotMark();
+    }
+    shownText_ = text;
+    QToolTip::showText(plot_.mapToGlobal(pos).toPoint(), text, &plot_);
+}
+
+void ChartValueTracer::Hide()
+{
+    if (mark_ && mark_->visible()) {
+        mark_->setVisible(false);
+        ReplotMark();
+    }
+    if (!shownText_.isEmpty()) {
+        QToolTip::hideText();
+        shownText_.clear();
+    }
+}
+
+void ChartValueTracer::ReplotMark()
+{
+    replottingMark_ = true;
+    layer_->replot();
+    replottingMark_ = false;
+}
+
+void ChartValueTracer::ShowHint()
+{
+    hintGiven_ = true;
+    hintShowing_ = true;
+    MoveTo(lastPos_);
+}
+
+bool ChartValueTracer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &plot_) return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        lastPos_ = mouse->position();
+        if (mouse->buttons() == Qt::NoButton)
+            MoveTo(lastPos_);
+        else
+            Hide();  // a drag is under way
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        Hide();
+        break;
+    case QEvent::Enter:
+        lastPos_ = static_cast<QEnterEvent*>(event)->position();
+        if (!hintGiven_) hintTimer_.start();
+        break;
+    case QEvent::Leave:
+        hintTimer_.stop();
+        hintShowing_ = false;
+        Hide();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
