@@ -17,6 +17,26 @@ QCPRange RangeAround(bool logarithmic, double centre, double half)
 constexpr int MostDoublings = 2100;
 constexpr int Bisections = 60;
 
+// Whether the label of `tick` would be drawn with the axis showing `range`:
+// QCustomPlot leaves out a label that the widget's border would cut.
+bool LabelShown(const QCPAxis& axis, const QCPRange& range, double tick, const QString& label)
+{
+    const bool logarithmic = axis.scaleType() == QCPAxis::stLogarithmic;
+    const double fraction = logarithmic ? std::log(tick / range.lower) / std::log(range.upper / range.lower)
+                                        : (tick - range.lower) / range.size();
+    const QRect area = axis.axisRect()->rect();
+    const QRect viewport = axis.parentPlot()->viewport();
+    const QFontMetrics metrics(axis.tickLabelFont());
+    if (axis.orientation() == Qt::Horizontal) {
+        const double centre = area.left() + fraction * area.width();
+        const double half = metrics.horizontalAdvance(label) / 2.0 + 1;
+        return centre - half >= viewport.left() && centre + half <= viewport.right();
+    }
+    const double centre = area.bottom() - fraction * area.height();
+    const double half = metrics.height() / 2.0 + 1;
+    return centre - half >= viewport.top() && centre + half <= viewport.bottom();
+}
+
 }  // namespace
 
 bool RangeLabelledReadably(QCPAxis& axis, const QCPRange& range)
@@ -26,9 +46,12 @@ bool RangeLabelledReadably(QCPAxis& axis, const QCPRange& range)
     QVector<double> ticks;
     QVector<QString> labels;
     axis.ticker()->generate(range, QLocale::c(), QLatin1Char('g'), 6, ticks, nullptr, &labels);
-    if (labels.size() < 2) return false;
-    for (qsizetype i = 1; i < labels.size(); ++i)
-        if (labels[i] == labels[i - 1]) return false;
+    QVector<QString> shown;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        if (LabelShown(axis, range, ticks[i], labels[i])) shown << labels[i];
+    if (shown.size() < 2) return false;
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        if (shown[i] == shown[i - 1]) return false;
     return true;
 }
 

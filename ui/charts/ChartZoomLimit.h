@@ -2,11 +2,13 @@
 
 #include <qcustomplot.h>
 
-// How deep a zoom may go on one axis: as long as the axis' own ticker still
-// shows at least two labels and no two neighbouring labels read the same.
-// Below that the labels stop telling one place from another.
+// How deep a zoom may go on one axis: as long as the axis still shows at least
+// two labels (its own ticker's, not cut by the widget's border) and no two
+// neighbouring labels read the same. Below that the labels stop telling one
+// place from another.
 
-// Whether the axis' ticker labels `range` that way.
+// Whether the axis, showing `range` in its current plot area, is labelled
+// that way.
 bool RangeLabelledReadably(QCPAxis& axis, const QCPRange& range);
 
 // `wanted` when it is labelled readably; otherwise the smallest range around

@@ -896,7 +896,18 @@ void ChartPanelsTest::deepestZoomKeepsLabelsApart()
         const QVector<double> ticks = axis->tickVector();
         const QStringList labels = Labels(*axis);
         const QString shown = labels.join(' ') + " on " + RangeText(axis->range());
-        QVERIFY2(labels.size() >= 2, qPrintable(shown));
+        // At least two labels whole within the panel (QCustomPlot leaves out
+        // the ones its border would cut).
+        const QFontMetrics metrics(axis->tickLabelFont());
+        int whole = 0;
+        for (int i = 0; i < labels.size(); ++i) {
+            const double at = axis->coordToPixel(ticks[i]);
+            const double half = (axis->orientation() == Qt::Horizontal ? metrics.horizontalAdvance(labels[i])
+                                                                       : metrics.height()) / 2.0;
+            const int end = axis->orientation() == Qt::Horizontal ? plot->width() : plot->height();
+            if (at - half >= 0 && at + half <= end) ++whole;
+        }
+        QVERIFY2(whole >= 2, qPrintable(shown));
         for (int i = 0; i < labels.size(); ++i) {
             QVERIFY2(i == 0 || labels[i] != labels[i - 1], qPrintable(shown));
             QVERIFY2(ReadLabel(labels[i]) == ticks[i], qPrintable(shown));
