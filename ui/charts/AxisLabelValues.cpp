@@ -111,10 +111,10 @@ LinearLabels LinearLabelValues(double lower, double upper, double wantedStep, do
     Rung rung = NearestRung(wantedStep, withTwoAndAHalf);
     for (int tried = 0; tried < MostRungsTried; ++tried, rung = NextRung(rung, withTwoAndAHalf)) {
         const double step = DecimalToDouble(rung.Units, rung.Exponent);
-        if (step < smallestStep * (1.0 - 1e-12)) continue;
+        if (!(step > 0.0) || !std::isfinite(step) || step < smallestStep * (1.0 - 1e-12)) continue;
         const double first = std::floor(lower / step);
         const double last = std::ceil(upper / step);
-        if (last - first > MostLabelsTried || std::fabs(first) > LargestMultiple || std::fabs(last) > LargestMultiple)
+        if (!(last - first <= MostLabelsTried && std::fabs(first) <= LargestMultiple && std::fabs(last) <= LargestMultiple))
             continue;
         LinearLabels labels;
         labels.Step = step;
