@@ -599,16 +599,26 @@ void ChartPanelsTest::scientificLabelsReadBackAsTheirTicks()
     auto plot = MakeChart(Chart::IV);
     ShowChartSeries(*plot, Chart::IV, window.series);
     plot->replot();
-    const QVector<double> ticks = plot->yAxis->tickVector();
-    const QStringList labels = Labels(*plot->yAxis);
-    SetDecimalSeparator(separator);
-
-    QVERIFY2(ticks.size() >= 3, qPrintable(labels.join(' ')));
-    for (int i = 0; i < ticks.size(); ++i) {
-        QCOMPARE(ReadLabel(labels[i]), ticks[i]);
-        if (i > 0)
-            QVERIFY2(OneTwoOrFiveTimesAPower(ReadLabel(labels[i]) - ReadLabel(labels[i - 1])), qPrintable(labels.join(' ')));
+    // The calculated range, then zoomed step by step into rectangles of
+    // different shares of the plot area.
+    const QRect area = plot->axisRect()->rect();
+    const double shares[] = {0.6, 0.45, 0.3, 0.2, 0.1};
+    for (int zoom = 0; zoom <= 5; ++zoom) {
+        const QVector<double> ticks = plot->yAxis->tickVector();
+        const QStringList labels = Labels(*plot->yAxis);
+        const QString shown = labels.join(' ') + " on " + RangeText(plot->yAxis->range());
+        QVERIFY2(ticks.size() >= (zoom == 0 ? 3 : 2), qPrintable(shown));
+        for (int i = 0; i < ticks.size(); ++i) {
+            QVERIFY2(ReadLabel(labels[i]) == ticks[i], qPrintable(shown));
+            if (i > 0) QVERIFY2(OneTwoOrFiveTimesAPower(ReadLabel(labels[i]) - ReadLabel(labels[i - 1])), qPrintable(shown));
+        }
+        if (zoom == 5) break;
+        const QSize size(qRound(area.width() * shares[zoom]), qRound(area.height() * shares[zoom]));
+        const QPoint from = area.center() - QPoint(size.width() / 3, size.height() * 2 / 3);
+        Drag(*plot, from, from + QPoint(size.width(), size.height()), Qt::LeftButton);
+        plot->replot();
     }
+    SetDecimalSeparator(separator);
 }
 
 void ChartPanelsTest::linearLabelsFollowTheirPattern_data()
