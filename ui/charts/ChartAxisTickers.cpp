@@ -1,35 +1,9 @@
 #include "ChartAxisTickers.h"
 
+#include "AxisLabelValues.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
-
-namespace {
-
-// Exponents of the powers of ten that a double holds as normal numbers.
-constexpr int SmallestExponent = -307;
-constexpr int LargestExponent = 308;
-
-// The smallest k with 10^k >= value (value > 0).
-int SmallestPowerAtLeast(double value)
-{
-    int k = std::clamp(static_cast<int>(std::ceil(std::log10(value))), SmallestExponent, LargestExponent);
-    while (k > SmallestExponent && LogPatternAxisTicker::PowerOfTen(k - 1) >= value) --k;
-    while (k < LargestExponent && LogPatternAxisTicker::PowerOfTen(k) < value) ++k;
-    return k;
-}
-
-// The largest k with 10^k <= value (value > 0).
-int LargestPowerAtMost(double value)
-{
-    int k = std::clamp(static_cast<int>(std::floor(std::log10(value))), SmallestExponent, LargestExponent);
-    while (k < LargestExponent && LogPatternAxisTicker::PowerOfTen(k + 1) <= value) ++k;
-    while (k > SmallestExponent && LogPatternAxisTicker::PowerOfTen(k) > value) --k;
-    return k;
-}
-
-}  // namespace
 
 PatternAxisTicker::PatternAxisTicker(AxisLabelPattern pattern, double smallestStep)
     : pattern_(pattern), smallestStep_(smallestStep)
@@ -38,7 +12,18 @@ PatternAxisTicker::PatternAxisTicker(AxisLabelPattern pattern, double smallestSt
 
 double PatternAxisTicker::getTickStep(const QCPRange& range)
 {
+    // QCustomPlot's own wanted step: about tickCount() labels over the range.
+    const double wanted = range.size() / (tickCount() + 1e-10);
+    const LinearLabels labels = LinearLabelValues(range.lower, range.upper, wanted, smallestStep_, pattern_);
+    if (labels.Step > 0.0) return labels.Step;
     return std::max(QCPAxisTicker::getTickStep(range), smallestStep_);
+}
+
+QVector<double> PatternAxisTicker::createTickVector(double tickStep, const QCPRange& range)
+{
+    const LinearLabels labels = LinearLabelValues(range.lower, range.upper, tickStep, smallestStep_, pattern_);
+    if (labels.Values.empty()) return QCPAxisTicker::createTickVector(tickStep, range);
+    return QVector<double>(labels.Values.begin(), labels.Values.end());
 }
 
 QString PatternAxisTicker::getTickLabel(double tick, const QLocale&, QChar, int)
@@ -52,29 +37,17 @@ LogPatternAxisTicker::LogPatternAxisTicker(AxisLabelPattern pattern) : pattern_(
     setSubTickCount(8);
 }
 
-double LogPatternAxisTicker::PowerOfTen(int exponent)
+void LogPatternAxisTicker::generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                                    QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels)
 {
-    const std::string text = "1e" + std::to_string(exponent);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-QVector<double> LogPatternAxisTicker::createTickVector(double tickStep, const QCPRange& range)
-{
-    if (range.lower > 0 && range.upper > 0 && std::isfinite(range.lower) && std::isfinite(range.upper)) {
-        const int first = SmallestPowerAtLeast(range.lower);
-        const int last = LargestPowerAtMost(range.upper);
-        if (last > first) {
-            // One tick beyond each end, for the sub-ticks of the outer decades;
-            // QCustomPlot trims the ticks to the range afterwards.
-            QVector<double> ticks;
-            for (int k = std::max(first - 1, SmallestExponent); k <= std::min(last + 1, LargestExponent); ++k)
-                ticks.append(PowerOfTen(k));
-            return ticks;
-        }
+    if (!(range.lower > 0) || !std::isfinite(range.upper) || !(range.upper > range.lower)) {
+        QCPAxisTickerLog::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+        return;
     }
-    return QCPAxisTickerLog::createTickVector(tickStep, range);
+    const LogLabels values = LogLabelValues(range.lower, range.upper);
+    ticks = QVector<double>(values.Labels.begin(), values.Labels.end());
+    if (subTicks) *subTicks = QVector<double>(values.SubTicks.begin(), values.SubTicks.end());
+    if (tickLabels) *tickLabels = createLabelVector(ticks, locale, formatChar, precision);
 }
 
 QString LogPatternAxisTicker::getTickLabel(double tick, const QLocale&, QChar, int)

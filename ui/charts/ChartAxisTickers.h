@@ -6,10 +6,12 @@
 
 // Tickers whose labels are the texts of AxisLabelText, generated at every
 // replot with the current DecimalSeparator(): after a change of the separator
-// a replot is all it takes to show the new label texts.
+// a replot is all it takes to show the new label texts. Both place their labels
+// only where the pattern writes the tick's value exactly (AxisLabelValues.h).
 
-// A linear axis: QCustomPlot's choice of readable steps, never below the
-// smallest label step of the axis (0: no smallest step).
+// A linear axis: steps of 1, 2, 5 (for the fixed patterns also 2.5) times a
+// power of ten near QCustomPlot's choice, never below the smallest label step
+// of the axis (0: no smallest step), large enough that every label is exact.
 class PatternAxisTicker : public QCPAxisTicker {
 public:
     PatternAxisTicker(AxisLabelPattern pattern, double smallestStep);
@@ -19,6 +21,7 @@ public:
 
 protected:
     double getTickStep(const QCPRange& range) override;
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
 
 private:
@@ -28,20 +31,18 @@ private:
 
 // A base-10 logarithmic axis labelled at every power of ten in its range
 // (QCustomPlot's own log ticker thins them out to about its tick count), with
-// eight sub-ticks per decade at 2 … 9 times the power. A range that holds fewer
-// than two powers of ten is left to QCustomPlot's log ticker.
+// sub-ticks at 2 … 9 times the powers. A range that holds one power of ten or
+// none is labelled at finer exact mantissas (LogLabelValues).
 class LogPatternAxisTicker : public QCPAxisTickerLog {
 public:
     explicit LogPatternAxisTicker(AxisLabelPattern pattern);
 
     AxisLabelPattern Pattern() const { return pattern_; }
 
-    // 10^exponent as the double nearest to it (exact decimal parse, no
-    // accumulated products).
-    static double PowerOfTen(int exponent);
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override;
 
 protected:
-    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "ChartNavigator.h"
 
+#include "ChartZoomLimit.h"
+
 #include <QMouseEvent>
 #include <QRubberBand>
 
@@ -81,8 +83,9 @@ void ChartNavigator::FinishZoom(const QPoint& end)
     QCPAxis* left = plot_.yAxis;
     const QCPRange x(bottom->pixelToCoord(rect.left()), bottom->pixelToCoord(rect.right()));
     const QCPRange y(left->pixelToCoord(rect.bottom()), left->pixelToCoord(rect.top()));
-    bottom->setRange(x);
-    left->setRange(y);
+    // Never deeper than the labels can follow, centred on the rectangle.
+    bottom->setRange(LimitZoomRange(*bottom, x, bottom->range()));
+    left->setRange(LimitZoomRange(*left, y, left->range()));
     plot_.replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -9,7 +9,8 @@ class QRubberBand;
 
 // The mouse navigation of one chart, as a chart user expects it (the default
 // interaction of the original charting platform):
-// - left-drag a rectangle: zooms into it (a rubber band shows it while dragging);
+// - left-drag a rectangle: zooms into it (a rubber band shows it while dragging),
+//   never deeper than the axis labels can follow (ChartZoomLimit.h);
 // - left-drag towards the upper left, or double-click: back to the home ranges;
 // - right-drag: pans (QCustomPlot's own range dragging only knows one button
 //   for all, so the navigator does it itself).

@@ -3,11 +3,14 @@
 //
 // With CHART_RENDER_DIR=<folder> in the environment, rendersEachChartAtItsWindowSize
 // also saves each chart, fed with the default calculation, as <folder>/<name>.png,
-// emptyChartKeepsFrameAndAxes each empty chart as <folder>/<name>-empty.png and
-// logAxisLabelledAtEveryPowerOfTen ChartLnIV as <folder>/ChartLnIV-<data tag>.png.
+// emptyChartKeepsFrameAndAxes each empty chart as <folder>/<name>-empty.png,
+// logAxisLabels ChartLnIV as <folder>/ChartLnIV-<data tag>.png and
+// deepestZoomKeepsLabelsApart each chart at its deepest zoom as
+// <folder>/<name>-deepest-<place>.png.
 
 #include "AxisLabelText.h"
 #include "CalculationRun.h"
+#include "ChartAxisTickers.h"
 #include "ChartPanels.h"
 #include "JapaneseFont.h"
 #include "MemoryWindow.h"
@@ -128,6 +131,53 @@ QStringList PowerLabels(int from, int to)
     return labels;
 }
 
+// The ticks, sub-ticks and labels that the axis' ticker makes for a range.
+struct Generated {
+    QVector<double> ticks;
+    QVector<double> subTicks;
+    QVector<QString> labels;
+};
+
+Generated Generate(QCPAxis& axis, const QCPRange& range)
+{
+    Generated g;
+    axis.ticker()->generate(range, QLocale::c(), 'g', 6, g.ticks, &g.subTicks, &g.labels);
+    return g;
+}
+
+// A label read back as a number text ("." as the decimal separator).
+double ReadLabel(const QString& label)
+{
+    return ParseNumberText(label.toStdString());
+}
+
+// Doubles from literal texts ("2e-4" …), parsed on their own.
+QVector<double> Doubles(const QStringList& texts)
+{
+    QVector<double> values;
+    for (const QString& text : texts) values << std::stod(text.toStdString());
+    return values;
+}
+
+// m × 10^k for m = 2 … 9 and every k, as far as they lie within the range.
+QVector<double> WholeMultiplesOfPowers(const QCPRange& range)
+{
+    QVector<double> values;
+    for (int k = -300; k <= 300; ++k)
+        for (int m = 2; m <= 9; ++m) {
+            const double value = std::stod(std::to_string(m) + "e" + std::to_string(k));
+            if (value >= range.lower && value <= range.upper) values << value;
+        }
+    return values;
+}
+
+// Whether d is 1, 2 or 5 times a power of ten (to 9 digits).
+bool OneTwoOrFiveTimesAPower(double d)
+{
+    const double mantissa = d / std::pow(10.0, std::floor(std::log10(d) + 1e-12));
+    return std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9;
+}
+
 bool IsPanelColour(QRgb pixel, const QColor& panel)
 {
     return qRed(pixel) == panel.red() && qGreen(pixel) == panel.green() && qBlue(pixel) == panel.blue();
@@ -150,8 +200,10 @@ private slots:
     void graphsHoldTheModelPointsInOrder_data();
     void graphsHoldTheModelPointsInOrder();
     void equalXKeepsTheModelOrder();
-    void logAxisLabelledAtEveryPowerOfTen_data();
-    void logAxisLabelledAtEveryPowerOfTen();
+    void logAxisLabels_data();
+    void logAxisLabels();
+    void scientificLabelsReadBackAsTheirTicks_data();
+    void scientificLabelsReadBackAsTheirTicks();
     void linearLabelsFollowTheirPattern_data();
     void linearLabelsFollowTheirPattern();
     void smallestLabelStepHonoured_data();
@@ -163,6 +215,8 @@ private slots:
     void singleValueGivesAUsableAutomaticRange();
     void rectangleZoomAndItsUndo_data();
     void rectangleZoomAndItsUndo();
+    void deepestZoomKeepsLabelsApart_data();
+    void deepestZoomKeepsLabelsApart();
     void rightDragPans_data();
     void rightDragPans();
     void smallDragsAndOutsideClicksDoNotZoom();
@@ -309,16 +363,26 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation_data()
     QTest::addColumn<QString>("leftTitle");
     QTest::addColumn<QString>("bottomPattern");
     QTest::addColumn<QString>("leftPattern");
+    QTest::addColumn<QStringList>("bottomLabels");
+    QTest::addColumn<QStringList>("leftLabels");
 
     const QString voltage = QString::fromUtf8("電圧\u3000[V]");
     const QString position = QString::fromUtf8("距離\u3000[\u03BCm]");
+    const QStringList sixMetres{"-3.0", "-2.0", "-1.0", "0.0", "1.0", "2.0", "3.0"};
+    // The current axis runs from the reverse current at -1 V (-2.3E-13 A) to
+    // the forward current at the diffusion potential (a little over 1.5 mA).
     QTest::newRow("IV") << Chart::IV << false << voltage << QString::fromUtf8("電流 I\u3000[A]") << "#,##0.00#"
-                        << "#.#E+##";
+                        << "#.#E+##" << QStringList{"-1.00", "-0.50", "0.00", "0.50", "1.00"}
+                        << QStringList{"0E+0", "5E-4", "1E-3", "1.5E-3"};
     QTest::newRow("LnIV") << Chart::LnIV << true << voltage << QStringLiteral("| I |  [A]") << "#,##0.00#"
-                          << "#.#E+##";
+                          << "#.#E+##" << QStringList{"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}
+                          << QStringList{"1E-14", "1E-13", "1E-12", "1E-11", "1E-10", "1E-9", "1E-8", "1E-7", "1E-6",
+                                         "1E-5", "1E-4", "1E-3"};
     QTest::newRow("EnergyBand") << Chart::EnergyBand << false << position << QString::fromUtf8("エネルギー\u3000[eV]")
-                                << "#,##0.0##" << "#,##0.###";
-    QTest::newRow("Voltage") << Chart::Voltage << false << position << voltage << "#,##0.0##" << "#,##0.###";
+                                << "#,##0.0##" << "#,##0.###" << sixMetres
+                                << QStringList{"-3", "-2", "-1", "0", "1", "2", "3"};
+    QTest::newRow("Voltage") << Chart::Voltage << false << position << voltage << "#,##0.0##" << "#,##0.###"
+                             << sixMetres << QStringList{"-3", "-2", "-1", "0", "1"};
 }
 
 void ChartPanelsTest::axesAfterTheDefaultCalculation()
@@ -329,8 +393,13 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation()
     QFETCH(QString, leftTitle);
     QFETCH(QString, bottomPattern);
     QFETCH(QString, leftPattern);
+    QFETCH(QStringList, bottomLabels);
+    QFETCH(QStringList, leftLabels);
 
+    const std::string separator = DecimalSeparator();
+    SetDecimalSeparator(".");
     auto plot = DefaultChart(chart);
+    SetDecimalSeparator(separator);
 
     QVERIFY2(NearRange(plot->xAxis->range(), ConfiguredBottom(chart), 1e-15), qPrintable(RangeText(plot->xAxis->range())));
     const QCPRange left = ConfiguredLeft(chart, defaults_.series);
@@ -346,20 +415,21 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation()
     QCOMPARE(plot->xAxis->label(), bottomTitle);
     QCOMPARE(plot->yAxis->label(), leftTitle);
 
-    // Labels made by the pattern, with the current decimal separator.
+    // The label patterns, and the labels they write at the chosen ticks.
     const struct {
         QCPAxis* axis;
         QString pattern;
-    } shown[] = {{plot->xAxis, bottomPattern}, {plot->yAxis, leftPattern}};
-    for (const auto& [axis, pattern] : shown) {
-        const auto parsed = AxisLabelPatternFromText(pattern.toStdString());
-        QVERIFY(parsed.has_value());
-        const QVector<double> ticks = axis->tickVector();
-        const QVector<QString> labels = axis->tickVectorLabels();
-        QVERIFY(ticks.size() >= 3);
-        QCOMPARE(labels.size(), ticks.size());
-        for (int i = 0; i < ticks.size(); ++i)
-            QCOMPARE(labels[i], QString::fromStdString(FormatAxisLabel(ticks[i], *parsed)));
+        QStringList labels;
+    } shown[] = {{plot->xAxis, bottomPattern, bottomLabels}, {plot->yAxis, leftPattern, leftLabels}};
+    for (const auto& [axis, pattern, labels] : shown) {
+        const auto expected = AxisLabelPatternFromText(pattern.toStdString());
+        QVERIFY(expected.has_value());
+        const auto* linear = dynamic_cast<const PatternAxisTicker*>(axis->ticker().data());
+        const auto* log = dynamic_cast<const LogPatternAxisTicker*>(axis->ticker().data());
+        QVERIFY(linear || log);
+        QVERIFY((linear ? linear->Pattern() : log->Pattern()) == *expected);
+        QCOMPARE(Labels(*axis), labels);
+        QCOMPARE(axis->tickVector().size(), labels.size());
 
         QVERIFY(axis->visible());
         QVERIFY(axis->ticks());
@@ -440,21 +510,43 @@ void ChartPanelsTest::equalXKeepsTheModelOrder()
     QCOMPARE(values, (QVector<double>{2.0, 4.0, 1.0, 3.0, 5.0}));
 }
 
-void ChartPanelsTest::logAxisLabelledAtEveryPowerOfTen_data()
+void ChartPanelsTest::logAxisLabels_data()
 {
     QTest::addColumn<QVector<double>>("currents");  // empty: the default calculation
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("defaults") << QVector<double>{} << PowerLabels(-14, -3);
-    QTest::newRow("5E-14 to 2E-3") << QVector<double>{5e-14, 1e-9, 2e-3} << PowerLabels(-13, -3);
-    QTest::newRow("exact powers at both ends") << QVector<double>{1e-13, 1e-3} << PowerLabels(-13, -3);
-    QTest::newRow("eighteen decades") << QVector<double>{3e-20, 5e-2} << PowerLabels(-19, -2);
-    QTest::newRow("two decades") << QVector<double>{0.5e-6, 2e-4} << PowerLabels(-6, -4);
+    QTest::addColumn<QStringList>("subTicks");  // empty: 2 … 9 times every power within the range
+    // Two powers of ten or more: every power labelled, sub-ticks in every decade
+    // the range touches, also beyond the outer powers.
+    QTest::newRow("defaults") << QVector<double>{} << PowerLabels(-14, -3) << QStringList{};
+    QTest::newRow("5E-14 to 2E-3") << QVector<double>{5e-14, 1e-9, 2e-3} << PowerLabels(-13, -3) << QStringList{};
+    QTest::newRow("exact powers at both ends") << QVector<double>{1e-13, 1e-3} << PowerLabels(-13, -3) << QStringList{};
+    QTest::newRow("eighteen decades") << QVector<double>{3e-20, 5e-2} << PowerLabels(-19, -2) << QStringList{};
+    QTest::newRow("two decades") << QVector<double>{0.5e-6, 2e-4} << PowerLabels(-6, -4) << QStringList{};
+    QTest::newRow("3.5E-9 to 4.2E-3") << QVector<double>{3.5e-9, 4.2e-3} << PowerLabels(-8, -3) << QStringList{};
+    // One power of ten or none: exact labels at 1, 2, 5 or finer mantissas.
+    QTest::newRow("2E-4 to 5E-3, one power")
+        << QVector<double>{2e-4, 5e-3} << QStringList{"2E-4", "5E-4", "1E-3", "2E-3", "5E-3"}
+        << QStringList{"3e-4", "4e-4", "6e-4", "7e-4", "8e-4", "9e-4", "3e-3", "4e-3"};
+    QTest::newRow("0.9E-3 to 1.1E-3") << QVector<double>{0.9e-3, 1.1e-3} << QStringList{"9E-4", "9.5E-4", "1E-3"}
+                                      << QStringList{"none"};
+    QTest::newRow("2E-4 to 9E-4, no power")
+        << QVector<double>{2e-4, 9e-4} << QStringList{"2E-4", "5E-4"}
+        << QStringList{"3e-4", "4e-4", "6e-4", "7e-4", "8e-4", "9e-4"};
+    QTest::newRow("3E-7 to 4E-7") << QVector<double>{3e-7, 4e-7} << QStringList{"3E-7", "3.5E-7", "4E-7"}
+                                  << QStringList{"none"};
+    QTest::newRow("1.2E-5 to 1.6E-5") << QVector<double>{1.2e-5, 1.6e-5}
+                                      << QStringList{"1.2E-5", "1.3E-5", "1.4E-5", "1.5E-5", "1.6E-5"}
+                                      << QStringList{"none"};
+    QTest::newRow("1E-3 to 9.9E-3, one power at the end")
+        << QVector<double>{1e-3, 9.9e-3} << QStringList{"1E-3", "2E-3", "5E-3"}
+        << QStringList{"3e-3", "4e-3", "6e-3", "7e-3", "8e-3", "9e-3"};
 }
 
-void ChartPanelsTest::logAxisLabelledAtEveryPowerOfTen()
+void ChartPanelsTest::logAxisLabels()
 {
     QFETCH(QVector<double>, currents);
     QFETCH(QStringList, labels);
+    QFETCH(QStringList, subTicks);
 
     ChartSeriesSet set;
     const ChartSeriesSet* shown = &defaults_.series;
@@ -466,17 +558,67 @@ void ChartPanelsTest::logAxisLabelledAtEveryPowerOfTen()
     ShowChartSeries(*plot, Chart::LnIV, *shown);
     plot->replot();
     QCOMPARE(Labels(*plot->yAxis), labels);
-    // The ticks are the powers of ten themselves.
-    for (double tick : plot->yAxis->tickVector()) {
-        const double exponent = std::round(std::log10(tick));
-        QCOMPARE(tick, std::stod("1e" + std::to_string(int(exponent))));
-    }
-    // Sub-ticks at 2 … 9 times the powers.
+    // Each tick is the value its label reads.
+    const QVector<double> ticks = plot->yAxis->tickVector();
+    QCOMPARE(ticks.size(), labels.size());
+    for (int i = 0; i < ticks.size(); ++i) QCOMPARE(ticks[i], ReadLabel(labels[i]));
+
+    const QCPRange range = plot->yAxis->range();
     QVERIFY(plot->yAxis->subTicks());
+    const Generated generated = Generate(*plot->yAxis, range);
+    QCOMPARE(generated.ticks, ticks);
+    const QVector<double> expected = subTicks.isEmpty()                   ? WholeMultiplesOfPowers(range)
+                                     : subTicks == QStringList{"none"} ? QVector<double>{}
+                                                                         : Doubles(subTicks);
+    QCOMPARE(generated.subTicks, expected);
 
     const QByteArray folder = qgetenv("CHART_RENDER_DIR");
     if (!folder.isEmpty())
         QVERIFY(plot->grab().save(QString::fromLocal8Bit(folder) + "/ChartLnIV-" + QTest::currentDataTag() + ".png"));
+}
+
+void ChartPanelsTest::scientificLabelsReadBackAsTheirTicks_data()
+{
+    QTest::addColumn<QString>("bias");  // empty: the default
+    QTest::newRow("defaults") << QString();
+    QTest::newRow("0.3 V") << QStringLiteral("0.3");
+    QTest::newRow("0.5 V") << QStringLiteral("0.5");
+    QTest::newRow("0.59 V") << QStringLiteral("0.59");
+}
+
+void ChartPanelsTest::scientificLabelsReadBackAsTheirTicks()
+{
+    QFETCH(QString, bias);
+    MemoryWindow window;
+    if (!bias.isEmpty()) window.fields.at(TextId::EditBias).Put(bias.toStdString());
+    JunctionModel model;
+    RunCalculation(window, model);
+
+    const std::string separator = DecimalSeparator();
+    SetDecimalSeparator(".");
+    auto plot = MakeChart(Chart::IV);
+    ShowChartSeries(*plot, Chart::IV, window.series);
+    plot->replot();
+    // The calculated range, then zoomed step by step into rectangles of
+    // different shares of the plot area.
+    const QRect area = plot->axisRect()->rect();
+    const double shares[] = {0.6, 0.45, 0.3, 0.2, 0.1};
+    for (int zoom = 0; zoom <= 5; ++zoom) {
+        const QVector<double> ticks = plot->yAxis->tickVector();
+        const QStringList labels = Labels(*plot->yAxis);
+        const QString shown = labels.join(' ') + " on " + RangeText(plot->yAxis->range());
+        QVERIFY2(ticks.size() >= (zoom == 0 ? 3 : 2), qPrintable(shown));
+        for (int i = 0; i < ticks.size(); ++i) {
+            QVERIFY2(ReadLabel(labels[i]) == ticks[i], qPrintable(shown));
+            if (i > 0) QVERIFY2(OneTwoOrFiveTimesAPower(ReadLabel(labels[i]) - ReadLabel(labels[i - 1])), qPrintable(shown));
+        }
+        if (zoom == 5) break;
+        const QSize size(qRound(area.width() * shares[zoom]), qRound(area.height() * shares[zoom]));
+        const QPoint from = area.center() - QPoint(size.width() / 3, size.height() * 2 / 3);
+        Drag(*plot, from, from + QPoint(size.width(), size.height()), Qt::LeftButton);
+        plot->replot();
+    }
+    SetDecimalSeparator(separator);
 }
 
 void ChartPanelsTest::linearLabelsFollowTheirPattern_data()
@@ -687,6 +829,111 @@ void ChartPanelsTest::rectangleZoomAndItsUndo()
     QVERIFY(isHome());
 }
 
+void ChartPanelsTest::deepestZoomKeepsLabelsApart_data()
+{
+    QTest::addColumn<Chart>("chart");
+    QTest::addColumn<QPointF>("place");  // where to zoom, as fractions of the plot area
+    // The label step at the deepest zoom of the fixed-point axes: their
+    // smallest label step, or 0.001, the last decimal the pattern writes.
+    QTest::addColumn<double>("bottomStep");
+    QTest::addColumn<double>("leftStep");  // 0: not a fixed-point axis
+    const struct {
+        Chart chart;
+        double bottom;
+        double left;
+    } charts[] = {{Chart::IV, 0.01, 0}, {Chart::LnIV, 0.01, 0}, {Chart::EnergyBand, 0.001, 0.001}, {Chart::Voltage, 0.01, 0.001}};
+    for (const auto& c : charts) {
+        const QString name = ChartObjectName(c.chart);
+        QTest::newRow(qPrintable(name + " centre")) << c.chart << QPointF(0.5, 0.5) << c.bottom << c.left;
+        QTest::newRow(qPrintable(name + " lower left")) << c.chart << QPointF(0.17, 0.83) << c.bottom << c.left;
+        QTest::newRow(qPrintable(name + " upper right")) << c.chart << QPointF(0.91, 0.12) << c.bottom << c.left;
+    }
+}
+
+void ChartPanelsTest::deepestZoomKeepsLabelsApart()
+{
+    QFETCH(Chart, chart);
+    QFETCH(QPointF, place);
+    QFETCH(double, bottomStep);
+    QFETCH(double, leftStep);
+
+    const std::string separator = DecimalSeparator();
+    SetDecimalSeparator(".");
+    auto plot = DefaultChart(chart);
+    const QRect area = plot->axisRect()->rect();
+    const QPoint centre = area.topLeft() + QPoint(qRound(area.width() * place.x()), qRound(area.height() * place.y()));
+    const QPoint from = centre - QPoint(2, 2);
+    const QPoint to = centre + QPoint(2, 2);
+
+    // The middle of [a, b]: geometric on a logarithmic axis.
+    auto middle = [](const QCPAxis& axis, double a, double b) {
+        return axis.scaleType() == QCPAxis::stLogarithmic ? std::sqrt(a * b) : (a + b) / 2;
+    };
+    auto centredOn = [&middle](const QCPAxis& axis, double c) {
+        const QCPRange r = axis.range();
+        const double m = middle(axis, r.lower, r.upper);
+        return axis.scaleType() == QCPAxis::stLogarithmic ? Near(m, c, 1e-6) : std::fabs(m - c) <= 1e-6 * r.size();
+    };
+    // 4-pixel drags at the same place until the zoom goes no deeper; each is
+    // centred on its rectangle.
+    int zooms = 0;
+    for (bool deeper = true; deeper && zooms < 40; ++zooms) {
+        const QCPRange x = plot->xAxis->range();
+        const QCPRange y = plot->yAxis->range();
+        const double cx = middle(*plot->xAxis, plot->xAxis->pixelToCoord(from.x()), plot->xAxis->pixelToCoord(to.x()));
+        const double cy = middle(*plot->yAxis, plot->yAxis->pixelToCoord(from.y()), plot->yAxis->pixelToCoord(to.y()));
+        Drag(*plot, from, to, Qt::LeftButton);
+        const QCPRange nx = plot->xAxis->range();
+        const QCPRange ny = plot->yAxis->range();
+        QVERIFY2(centredOn(*plot->xAxis, cx), qPrintable(RangeText(nx)));
+        QVERIFY2(centredOn(*plot->yAxis, cy), qPrintable(RangeText(ny)));
+        plot->replot();
+        deeper = nx.size() < x.size() * 0.97 || ny.size() < y.size() * 0.97;
+    }
+    QVERIFY(zooms > 1 && zooms < 40);
+    SetDecimalSeparator(separator);
+
+    const QByteArray folder = qgetenv("CHART_RENDER_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(plot->grab().save(QString::fromLocal8Bit(folder) + '/' + ChartObjectName(chart) + "-deepest-" +
+                                  QString::fromLatin1(QTest::currentDataTag()).section(' ', 1).replace(' ', '-') + ".png"));
+
+    const struct {
+        QCPAxis* axis;
+        double step;
+    } axes[] = {{plot->xAxis, bottomStep}, {plot->yAxis, leftStep}};
+    for (const auto& [axis, step] : axes) {
+        const QVector<double> ticks = axis->tickVector();
+        const QStringList labels = Labels(*axis);
+        const QString shown = labels.join(' ') + " on " + RangeText(axis->range());
+        // At least two labels whole within the panel (QCustomPlot leaves out
+        // the ones its border would cut).
+        const QFontMetrics metrics(axis->tickLabelFont());
+        int whole = 0;
+        for (int i = 0; i < labels.size(); ++i) {
+            const double at = axis->coordToPixel(ticks[i]);
+            const double half = (axis->orientation() == Qt::Horizontal ? metrics.horizontalAdvance(labels[i])
+                                                                       : metrics.height()) / 2.0;
+            const int end = axis->orientation() == Qt::Horizontal ? plot->width() : plot->height();
+            if (at - half >= 0 && at + half <= end) ++whole;
+        }
+        QVERIFY2(whole >= 2, qPrintable(shown));
+        for (int i = 0; i < labels.size(); ++i) {
+            QVERIFY2(i == 0 || labels[i] != labels[i - 1], qPrintable(shown));
+            QVERIFY2(ReadLabel(labels[i]) == ticks[i], qPrintable(shown));
+        }
+        // Deep indeed: no wider than a few label steps (linear) or a ratio of
+        // 1.5 (logarithmic).
+        if (axis->scaleType() == QCPAxis::stLogarithmic) {
+            QVERIFY2(axis->range().upper / axis->range().lower < 1.5, qPrintable(shown));
+        } else {
+            const double shownStep = ReadLabel(labels[1]) - ReadLabel(labels[0]);
+            if (step > 0) QVERIFY2(Near(shownStep, step, 1e-9), qPrintable(shown));
+            QVERIFY2(axis->range().size() < 3 * shownStep, qPrintable(shown));
+        }
+    }
+}
+
 void ChartPanelsTest::rightDragPans_data()
 {
     AddOneRowPerChart();
@@ -766,14 +1013,17 @@ void ChartPanelsTest::curvesClippedToThePlotArea()
         auto plot = MakeChart(chart);
         ShowChartSeries(*plot, chart, defaults_.series);
         plot->replot();
-        // Zoomed into the middle, the curves run past the plot area on every side.
+        // Zoomed in around the middle point of the first curve, the curves run
+        // past the plot area.
         const QCPRange x = plot->xAxis->range();
         const QCPRange y = plot->yAxis->range();
-        plot->xAxis->setRange(x.center() - x.size() / 8, x.center() + x.size() / 8);
+        const auto data = plot->graph(0)->data();
+        const QCPGraphData middle = *(data->constBegin() + data->size() / 2);
+        plot->xAxis->setRange(middle.key - x.size() / 8, middle.key + x.size() / 8);
         if (plot->yAxis->scaleType() == QCPAxis::stLogarithmic)
-            plot->yAxis->setRange(y.lower * 1e3, y.upper / 1e3);
+            plot->yAxis->setRange(middle.value / 1e3, middle.value * 1e3);
         else
-            plot->yAxis->setRange(y.center() - y.size() / 8, y.center() + y.size() / 8);
+            plot->yAxis->setRange(middle.value - y.size() / 8, middle.value + y.size() / 8);
         plot->replot();
         const QImage image = plot->toPixmap().toImage();
         const QRect area = plot->axisRect()->rect();
@@ -782,7 +1032,7 @@ void ChartPanelsTest::curvesClippedToThePlotArea()
             for (int px = 0; px < image.width(); ++px)
                 if (image.pixelColor(px, py).saturation() > 100) ++(area.contains(px, py) ? inside : outside);
         QVERIFY2(outside == 0, qPrintable(ChartObjectName(chart)));
-        Q_UNUSED(inside);
+        QVERIFY2(inside > 100, qPrintable(ChartObjectName(chart) + QStringLiteral(": %1 pixels").arg(inside)));
     }
 }
 

@@ -1,9 +1,10 @@
-// chart_tests: the label texts and the chart panels, two QtTest classes in one
-// executable on the offscreen platform.
+// chart_tests: the label texts, the label places and the chart panels, three
+// QtTest classes in one executable on the offscreen platform.
 
 #include <QApplication>
 
 int RunAxisLabelTextTest(int argc, char** argv);
+int RunAxisLabelValuesTest(int argc, char** argv);
 int RunChartPanelsTest(int argc, char** argv);
 int RunChartValueTracerTest(int argc, char** argv);
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int failures = 0;
     failures += RunAxisLabelTextTest(argc, argv);
+    failures += RunAxisLabelValuesTest(argc, argv);
     failures += RunChartPanelsTest(argc, argv);
     failures += RunChartValueTracerTest(argc, argv);
     return failures;
