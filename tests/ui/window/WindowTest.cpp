@@ -354,6 +354,30 @@ private slots:
         showsStart();
     }
 
+    // The operating point's marker on the screen: 9 × 9 pixels, 18 × 18 at ratio 2.
+    void operatingPointMarkerMeasuresNinePixels()
+    {
+        SetInputs({"1E15", "1E15", "1", "-0.5"});
+        Press("ButtonCalcuationIV");
+        auto* plot = Control<QCustomPlot>("ChartLnIV");
+        plot->replot();
+        const QImage image = plot->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const double current = std::fabs(window_->Model().Results.TotalCurrent);
+        const QPoint centre(int(plot->xAxis->coordToPixel(0.5) * ratio), int(plot->yAxis->coordToPixel(current) * ratio));
+        // Black outline and lime fill (the reverse curve, blue, crosses it).
+        QRect box;
+        const int reach = int(12 * ratio);
+        for (int y = centre.y() - reach; y <= centre.y() + reach; ++y)
+            for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const bool black = qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+                const bool lime = qRed(pixel) < 40 && qGreen(pixel) > 215 && qBlue(pixel) < 40;
+                if (black || lime) box |= QRect(x, y, 1, 1);
+            }
+        QCOMPARE(box.size(), QSize(9, 9) * ratio);
+    }
+
     void badTextShowsTheErrorBox_data()
     {
         QTest::addColumn<int>("field");
