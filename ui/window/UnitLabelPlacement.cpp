@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
-int UnitLabelLeft(int valueEnd, int designLeft) { return std::max(designLeft, valueEnd + UnitLabelGap); }
+namespace {
+
+constexpr int UnitLabelGap = 4;
+
+}  // namespace
 
 UnitLabelPlacement::UnitLabelPlacement(const QWidget& value, QWidget& unit)
     : value_(value), unit_(unit), design_(unit.pos())
@@ -14,5 +18,5 @@ UnitLabelPlacement::UnitLabelPlacement(const QWidget& value, QWidget& unit)
 void UnitLabelPlacement::Place()
 {
     const int valueEnd = value_.x() + value_.width();
-    unit_.move(UnitLabelLeft(valueEnd, design_.x()), design_.y());
+    unit_.move(std::max(design_.x(), valueEnd + UnitLabelGap), design_.y());
 }

@@ -6,14 +6,9 @@ class QWidget;
 
 // A unit label beside the label of its value. The layout leaves each value a
 // fixed room up to its unit; a longer value text pushes the unit to the right
-// so that it starts UnitLabelGap pixels after the text, and the unit returns
-// to its own place when the text is short again. Nothing else moves and the
-// value is never cut.
-constexpr int UnitLabelGap = 4;
-
-// The unit's left edge for a value whose text ends (exclusive) at valueEnd.
-int UnitLabelLeft(int valueEnd, int designLeft);
-
+// so that it starts 4 pixels after the text, and the unit returns to its own
+// place when the text is short again. Nothing else moves and the value is
+// never cut.
 class UnitLabelPlacement {
 public:
     // Takes the unit's present position as its place in the layout.
