@@ -11,6 +11,10 @@
 #include <limits>
 #include <locale>
 #include <random>
+#include <regex>
+#include <iomanip>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -67,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond the double range but inside the extended range: infinite.
                     ParseCase{"1E400", inf}, ParseCase{"1E499", inf}, ParseCase{"1E1000", inf},
                     ParseCase{"-1E4000", -inf}, ParseCase{"1.1E4932", inf},
+                    // Just beyond the largest double (1.797…E308), below 1E310.
+                    ParseCase{"1.8E308", inf}, ParseCase{"-2E308", -inf}, ParseCase{"1E309", inf},
                     ParseCase{"1.7976931348623157E308", 1.7976931348623157E308},
                     ParseCase{"000000000000000000001", 1},
                     ParseCase{"123456789012345678901234567890", 1.2345678901234568e29},
@@ -86,7 +92,21 @@ INSTANTIATE_TEST_SUITE_P(NumberText, ParseInvalid,
                                          "1E5000", "1E-5000", "1E50000", "2E4932", "1E4933", "-1E4933",
                                          "INF", "inf", "NAN", "nan", "0x10", "0x1p3", "1e5 5",
                                          "\xEF\xBC\x91", "1\xEF\xBC\x90", "'%s'", "%s%n", "<b>x</b>",
-                                         "\xE3\x80\x80" "1", "1\xC2\xA0"));
+                                         "\xE3\x80\x80" "1", "1\xC2\xA0",
+                                         // No blank after a sign or around the exponent's letter.
+                                         "- 1", "+ 5", "1 E5", "1E 5", "1E+ 5", "1 e-5"));
+
+// The largest extended value is 1.18973149535723176502126…E4932: the texts
+// either side of its 21st digit.
+TEST(NumberText, EdgeOfTheExtendedRange)
+{
+    EXPECT_EQ(ParseNumberText("1.18973149535723176502E4932"), inf);
+    EXPECT_EQ(ParseNumberText("-1.18973149535723176502E4932"), -inf);
+    EXPECT_EQ(RejectionMessage("1.18973149535723176503E4932"),
+              "'1.18973149535723176503E4932' is not a valid floating point value");
+    EXPECT_EQ(RejectionMessage("-1.18973149535723176503E4932"),
+              "'-1.18973149535723176503E4932' is not a valid floating point value");
+}
 
 TEST(NumberText, MessageKeepsTheTextVerbatim)
 {
@@ -125,6 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{99999999999999.99, "100000000000000"}, FormatCase{123456.789, "123456.789"},
                     FormatCase{1.5e-300, "1.5E-300"}, FormatCase{1.7976931348623157e308, "1.79769313486232E308"},
                     FormatCase{4.9406564584124654e-324, "4.94065645841247E-324"},
+                    // 16th to 18th digits on the rounding edge: the stored values lie
+                    // just below …2250 and …0815, so 18 digits keep "…22499" and
+                    // "…08149", while 17 would round them up to a half.
+                    FormatCase{0.5107602064296225, "0.510760206429622"},
+                    FormatCase{0.5182447518380815, "0.518244751838081"},
+                    // An exact half after an even 15th digit rounds up.
+                    FormatCase{1234567890123425.0, "1.23456789012343E15"},
+                    FormatCase{-1234567890123425.0, "-1.23456789012343E15"},
                     FormatCase{inf, "INF"}, FormatCase{-inf, "-INF"}));
 
 TEST(NumberText, ExponentFormKeepsFifteenDigits)
@@ -209,30 +237,106 @@ TEST(NumberText, IgnoresTheProcessLocale)
     std::setlocale(LC_ALL, previous.c_str());
 }
 
+// A text read by the grammar of a number text with "." as separator, written
+// apart from the parser: blanks only at the two ends, an optional sign,
+// digits with at most one separator and at least a digit or the separator,
+// and an optional exponent letter with an optional sign and digits (read while
+// the exponent is below 500). The value
+// comes from std::from_chars where it lies in the double range.
+struct GrammarReading {
+    bool inGrammar = false;
+    bool inRange = false;
+    double value = 0;
+};
+
+GrammarReading ReadByGrammar(const std::string& text)
+{
+    static const std::regex grammar(R"( *([+-]?)([0-9]*)(\.?)([0-9]*)(?:[eE]([+-]?)([0-9]*))? *)");
+    std::smatch m;
+    GrammarReading reading;
+    if (!std::regex_match(text, m, grammar) || (m[2].length() == 0 && m[3].length() == 0)) return reading;
+    // The exponent's digits are read while it is below 500; a digit left over makes no number.
+    const std::string exponentDigits = m[6].str();
+    long exponentRead = 0;
+    for (std::size_t k = 0; k < exponentDigits.size(); ++k) {
+        if (exponentRead >= 500) return reading;
+        exponentRead = exponentRead * 10 + (exponentDigits[k] - '0');
+    }
+    reading.inGrammar = true;
+    if (exponentDigits.size() > 6) return reading;  // far outside the double range either way
+    const std::string canonical = "0" + m[2].str() + "." + m[4].str() + "0e" + m[5].str() +
+                                  (exponentDigits.empty() ? "0" : exponentDigits);
+    double value = 0;
+    const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (result.ec != std::errc() || result.ptr != canonical.data() + canonical.size()) return reading;
+    reading.inRange = true;
+    reading.value = m[1].str() == "-" ? -value : value;
+    return reading;
+}
+
+// The text's digits must be the value's 15-digit rounding made another way:
+// the 18-digit decimal of the value as a whole number, rounded by integer
+// arithmetic with halves up.
+double FifteenDigitValue(double value)
+{
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::scientific, 17).ptr;
+    const std::string text(buffer.data(), end);  // "[-]d.ddddddddddddddddde±x"
+    const bool negative = text[0] == '-';
+    const std::size_t ePos = text.find('e');
+    std::string digits = text.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0));
+    digits.erase(1, 1);
+    int exponent = std::stoi(text.substr(ePos + 1));
+    std::uint64_t eighteen = std::stoull(digits);
+    std::uint64_t fifteen = (eighteen + 500) / 1000;
+    if (fifteen == 1000000000000000ULL) {
+        fifteen /= 10;
+        ++exponent;
+    }
+    const std::string rounded = (negative ? "-" : "") + std::to_string(fifteen) + "e" + std::to_string(exponent - 14);
+    double result = 0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return result;
+}
+
 // Random texts of the characters a number is made of, and random doubles.
 TEST(NumberText, RandomTextsAndValues)
 {
     std::mt19937_64 random(20261215);
     const std::string alphabet = "0123456789+-.,eE \t1x";
+    int accepted = 0;
     for (int n = 0; n < 20000; ++n) {
         std::string text;
         const int length = std::uniform_int_distribution<int>(0, 12)(random);
         for (int i = 0; i < length; ++i)
             text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        const GrammarReading expected = ReadByGrammar(text);
         try {
             const double value = ParseNumberText(text);
+            ++accepted;
             EXPECT_FALSE(std::isnan(value)) << text;
+            EXPECT_TRUE(expected.inGrammar) << '"' << text << "\" accepted";
+            if (expected.inRange) {
+                EXPECT_EQ(value, expected.value) << text;
+                EXPECT_EQ(std::signbit(value), std::signbit(expected.value)) << text;
+            }
         } catch (const EConvertError& e) {
             EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
+            EXPECT_FALSE(expected.inRange) << '"' << text << "\" rejected";
         }
     }
+    EXPECT_GT(accepted, 1000);  // the table reaches the accepted texts too
 
     const double largest = 1.79769313486231E308;
     for (int n = 0; n < 20000; ++n) {
         const double value = std::bit_cast<double>(random());
-        if (!std::isfinite(value) || std::fabs(value) > largest) continue;
+        if (!std::isfinite(value) || std::fabs(value) > largest || value == 0) continue;
         const std::string text = FormatNumberText(value);
         EXPECT_EQ(FormatNumberText(ParseNumberText(text)), text) << value;
+        double shown = 0;
+        std::from_chars(text.data(), text.data() + text.size(), shown);
+        EXPECT_EQ(shown, FifteenDigitValue(value)) << std::setprecision(17) << value << " shown as " << text;
     }
 
     for (int n = 0; n < 20000; ++n) {

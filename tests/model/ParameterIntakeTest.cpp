@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                     IntakeCase{"1000000000000000", 1e15, "1E15"}, IntakeCase{"2.5E17", 2.5e17, "2.5E17"},
                     IntakeCase{"1E18", 1e18, "1E18"}, IntakeCase{"2E18", 1e18, "1E18"},
                     IntakeCase{"1E400", 1e18, "1E18"}, IntakeCase{"-1E400", 1e14, "1E14"},
-                    IntakeCase{"1E-400", 1e14, "1E14"}));
+                    IntakeCase{"1E-400", 1e14, "1E14"},
+                    // Beyond the largest double: infinite, so clamped to the top.
+                    IntakeCase{"2E308", 1e18, "1E18"},
+                    // An exact half after an even 15th digit: the echo rounds it up.
+                    IntakeCase{"1234567890123425", 1234567890123425.0, "1.23456789012343E15"}));
 
 class AreaIntake : public testing::TestWithParam<IntakeCase> {};
 
@@ -100,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BiasCase{"-0", 0.59, -0.0, "0"}, BiasCase{".", 0.59, 0, "0"},
                     BiasCase{"1e-3", 0.59, 0.001, "0.001"}, BiasCase{"0.7", 0.94, 0.7, "0.7"},
                     BiasCase{"0.7", 0.47, 0.47, "0.47"}, BiasCase{"1E400", 0.59, 0.59, "0.59"},
-                    BiasCase{"-1E400", 0.59, -1, "-1"}));
+                    BiasCase{"-1E400", 0.59, -1, "-1"}, BiasCase{"-2E308", 0.59, -1, "-1"},
+                    BiasCase{"2E308", 0.59, 0.59, "0.59"}));
 
 TEST(ParameterIntake, BadTextWritesNothing)
 {

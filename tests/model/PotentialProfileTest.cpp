@@ -5,7 +5,7 @@
 struct ProfileCase {
     const char* name;
     double donor, acceptor, bias;
-    double xn, xp;
+    double xn, xp;  // to ten digits, from the widths' formula evaluated in 30-digit decimals
     int pEdge, nEdge;
     double first, junction, last;  // Potential at points 0, 3000 and 6000
     friend void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
@@ -20,8 +20,8 @@ TEST_P(PotentialProfileCases, WidthsEdgesAndPotential)
     const PositionProfile& profile = j.model.Profile;
     ASSERT_EQ(profile.Position.size(), 6001u);
     ASSERT_EQ(profile.Potential.size(), 6001u);
-    EXPECT_TRUE(Near(j.model.Results.DepletionWidthN, c.xn, 1e-4));
-    EXPECT_TRUE(Near(j.model.Results.DepletionWidthP, c.xp, 1e-4));
+    EXPECT_TRUE(Near(j.model.Results.DepletionWidthN, c.xn, 1e-9));
+    EXPECT_TRUE(Near(j.model.Results.DepletionWidthP, c.xp, 1e-9));
     EXPECT_EQ(profile.PEdgeIndex, c.pEdge);
     EXPECT_EQ(profile.NEdgeIndex, c.nEdge);
     EXPECT_TRUE(Near(profile.Potential[0], c.first, 1e-5));
@@ -32,14 +32,14 @@ TEST_P(PotentialProfileCases, WidthsEdgesAndPotential)
 INSTANTIATE_TEST_SUITE_P(
     PotentialProfile, PotentialProfileCases,
     testing::Values(
-        ProfileCase{"Defaults", 1e15, 1e15, -1, 1.023094e-6, 1.023094e-6, 1976, 4023, -1.591501, -0.7957503, 0},
-        ProfileCase{"AtTheLimit", 1e15, 1e15, 0.59, 31.41587e-9, 31.41587e-9, 2968, 3031, -1.500632e-3,
+        ProfileCase{"Defaults", 1e15, 1e15, -1, 1.023093655e-6, 1.023093655e-6, 1976, 4023, -1.591501, -0.7957503, 0},
+        ProfileCase{"AtTheLimit", 1e15, 1e15, 0.59, 31.41586758e-9, 31.41586758e-9, 2968, 3031, -1.500632e-3,
                     -0.7503160e-3, 0},
         // n side narrower than one step, p side wider than the grid.
-        ProfileCase{"OneSidedN", 1e18, 1e14, -1, 0.4743e-9, 4.743284e-6, 0, 3000, -1.47956, -1.710426e-4, 0},
-        ProfileCase{"OneSidedP", 1e14, 1e18, -1, 4.743284e-6, 0.4743e-9, 2999, 6000, -1.710597, -1.710426,
+        ProfileCase{"OneSidedN", 1e18, 1e14, -1, 0.4743283761e-9, 4.743283761e-6, 0, 3000, -1.47956, -1.710426e-4, 0},
+        ProfileCase{"OneSidedP", 1e14, 1e18, -1, 4.743283761e-6, 0.4743283761e-9, 2999, 6000, -1.710597, -1.710426,
                     -0.2310374},
-        ProfileCase{"BothWiderThanTheGrid", 1e14, 1e14, -1, 3.111899e-6, 3.111899e-6, 0, 6000,
+        ProfileCase{"BothWiderThanTheGrid", 1e14, 1e14, -1, 3.111899290e-6, 3.111899290e-6, 0, 6000,
                     -1.471452, -0.7362022, -9.519205e-4}),
     [](const testing::TestParamInfo<ProfileCase>& info) { return std::string(info.param.name); });
 

@@ -83,7 +83,7 @@ const ChartSettings& SettingsOf(Chart chart)
 
 constexpr int AxisFontPixels = 12;
 constexpr int CaptionFontPixels = 16;
-constexpr int MarkerPixels = 9;
+constexpr int MarkerPixels = 9;  // outline included
 
 void ConfigureShownAxis(QCPAxis& axis, const AxisSettings& settings)
 {
@@ -143,8 +143,13 @@ void ConfigureGraph(QCPGraph& graph, const SeriesSettings& settings)
     if (settings.Points) {
         graph.setPen(QPen(colour, 1));
         graph.setLineStyle(QCPGraph::lsNone);
+        // Square corners at every pixel ratio.
+        QPen outline(Qt::black, 1);
+        outline.setJoinStyle(Qt::MiterJoin);
         graph.setScatterStyle(
-            QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(Qt::black, 1), QBrush(colour), MarkerPixels));
+            // QCustomPlot's size is the square between the outline's centre lines; the
+            // 1-pixel outline adds half a pixel on each side.
+            QCPScatterStyle(QCPScatterStyle::ssSquare, outline, QBrush(colour), MarkerPixels - 1));
     } else {
         QPen pen(colour, settings.Width, settings.Style);
         pen.setCapStyle(Qt::FlatCap);
@@ -299,7 +304,9 @@ void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& serie
 
     ChartNavigator& navigator = ChartNavigator::Of(plot);
     if (settings.Left.Automatic) {
-        if (const auto range = AutomaticRange(series, chart, settings.Left.Logarithmic)) navigator.SetLeftHomeRange(*range);
+        // Empty series (Reset) bring back the range shown before any data.
+        const auto range = AutomaticRange(series, chart, settings.Left.Logarithmic);
+        navigator.SetLeftHomeRange(range.value_or(QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
     }
     navigator.ResetZoom();  // configured ranges and one queued replot
 }

@@ -66,7 +66,8 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
 // After Calculate or Reset: sets every graph of the chart from the model's
 // series (one bulk set of points already in ascending x), sets the automatic
 // left axis of ChartIV and ChartLnIV from the smallest to the largest y of the
-// chart's non-empty series (left as it was when all are empty), returns both
+// chart's non-empty series (back to the range before any data when all are
+// empty, as after Reset), returns both
 // axes to their configured ranges (undoing any zoom or pan) and requests one
 // queued replot.
 void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series);

@@ -25,3 +25,12 @@ QFont JapaneseFont(int pixelSize)
     font.setPixelSize(pixelSize);
     return font;
 }
+
+QFont NumberFont(int pixelSize)
+{
+    QFont font;
+    // Both names under which fontconfig lists IPA Gothic.
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    font.setPixelSize(pixelSize);
+    return font;
+}

@@ -15,3 +15,8 @@ void InsertJapaneseFontSubstitution();
 
 // The face at a character height in pixels.
 QFont JapaneseFont(int pixelSize);
+
+// The face of number texts, IPA Gothic, whose digits, full stop, signs and
+// "E" are half an em wide: the window's layout gives a number 8 pixels a
+// character at 16 pixels.
+QFont NumberFont(int pixelSize);

@@ -3,16 +3,21 @@
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
 #include "HandlerGuard.h"
-#include "JunctionDetailsLink.h"
 #include "InputStepper.h"
+#include "JapaneseFont.h"
+#include "JunctionDetailsLink.h"
 #include "Pictures.h"
 #include "ui_Bandwell.h"
 
 #include <QAction>
 
+#include <tuple>
+
 namespace {
 
 constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
+// The window's 12-point texts at 96 dots per inch.
+constexpr int NumberFontPixels = 16;
 
 }  // namespace
 
@@ -30,16 +35,20 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
         {TextId::EditBias, ui_->EditBias},
     };
     for (const auto& [id, edit] : edits) fields_[id] = std::make_unique<LineEditField>(*edit);
-    const std::pair<TextId, QLabel*> labels[] = {
-        {TextId::LabelDonorDensity, ui_->LabelDonorDensity},
-        {TextId::LabelAcceptorDensity, ui_->LabelAcceptorDensity},
-        {TextId::LabelJunctionArea, ui_->LabelJunctionArea},
-        {TextId::LabelBias, ui_->LabelBias},
-        {TextId::LabelDiffusionPotential, ui_->LabelDiffusionPotential},
-        {TextId::LabelDiffusionCurrentN, ui_->LabelDiffusionCurrentN},
-        {TextId::LabelDiffusionCurrentP, ui_->LabelDiffusionCurrentP},
+    // Each value label with the unit label beside it.
+    const std::tuple<TextId, QLabel*, QLabel*> labels[] = {
+        {TextId::LabelDonorDensity, ui_->LabelDonorDensity, ui_->Label11},
+        {TextId::LabelAcceptorDensity, ui_->LabelAcceptorDensity, ui_->Label12},
+        {TextId::LabelJunctionArea, ui_->LabelJunctionArea, ui_->Label20},
+        {TextId::LabelBias, ui_->LabelBias, ui_->Label18},
+        {TextId::LabelDiffusionPotential, ui_->LabelDiffusionPotential, ui_->Label8},
+        {TextId::LabelDiffusionCurrentN, ui_->LabelDiffusionCurrentN, ui_->Label27},
+        {TextId::LabelDiffusionCurrentP, ui_->LabelDiffusionCurrentP, ui_->Label28},
     };
-    for (const auto& [id, label] : labels) fields_[id] = std::make_unique<LabelField>(*label);
+    for (const auto& [id, label, unit] : labels) fields_[id] = std::make_unique<LabelField>(*label, unit);
+    // Number texts in the face whose digits are half an em, as the layout expects.
+    for (const auto& [id, edit] : edits) edit->setFont(NumberFont(NumberFontPixels));
+    for (const auto& [id, label, unit] : labels) label->setFont(NumberFont(NumberFontPixels));
 
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
     const std::pair<QLabel*, int> pictures[] = {

@@ -211,7 +211,9 @@ private slots:
     void decimalSeparatorChangeNeedsOnlyAReplot();
     void emptyChartKeepsFrameAndAxes_data();
     void emptyChartKeepsFrameAndAxes();
-    void automaticAxisKeptWhenAllSeriesEmpty();
+    void automaticAxisBackToItsEmptyRangeWhenAllSeriesEmpty();
+    void markersMeasureNinePixels_data();
+    void markersMeasureNinePixels();
     void singleValueGivesAUsableAutomaticRange();
     void rectangleZoomAndItsUndo_data();
     void rectangleZoomAndItsUndo();
@@ -333,7 +335,6 @@ void ChartPanelsTest::seriesLooks()
         QCOMPARE(graph->lineStyle(), QCPGraph::lsNone);
         const QCPScatterStyle marker = graph->scatterStyle();
         QCOMPARE(marker.shape(), QCPScatterStyle::ssSquare);
-        QCOMPARE(marker.size(), 9.0);
         QCOMPARE(marker.brush().color(), colour);
         QCOMPARE(marker.brush().style(), Qt::SolidPattern);
         QCOMPARE(marker.pen().color(), QColor(Qt::black));
@@ -746,19 +747,81 @@ void ChartPanelsTest::emptyChartKeepsFrameAndAxes()
     if (!folder.isEmpty()) QVERIFY(image.save(QString::fromLocal8Bit(folder) + '/' + ChartObjectName(chart) + "-empty.png"));
 }
 
-void ChartPanelsTest::automaticAxisKeptWhenAllSeriesEmpty()
+// Reset empties the series: the current charts look as at start-up again.
+void ChartPanelsTest::automaticAxisBackToItsEmptyRangeWhenAllSeriesEmpty()
 {
-    for (Chart chart : {Chart::IV, Chart::LnIV}) {
+    const std::pair<Chart, QCPRange> empty[] = {{Chart::IV, {0.0, 1.0}}, {Chart::LnIV, {1e-15, 1.0}}};
+    for (const auto& [chart, range] : empty) {
         auto plot = MakeChart(chart);
+        QVERIFY(NearRange(plot->yAxis->range(), range, 1e-15));
+        const QStringList startLabels = Labels(*plot->yAxis);
         ShowChartSeries(*plot, chart, defaults_.series);
-        const QCPRange calculated = plot->yAxis->range();
+        plot->replot();
+        QVERIFY(!NearRange(plot->yAxis->range(), range, 1e-3));
         ShowChartSeries(*plot, chart, ChartSeriesSet());  // Reset
-        QVERIFY(NearRange(plot->yAxis->range(), calculated, 1e-15));
+        plot->replot();
+        QVERIFY2(NearRange(plot->yAxis->range(), range, 1e-15), qPrintable(RangeText(plot->yAxis->range())));
+        QCOMPARE(Labels(*plot->yAxis), startLabels);
         // Zoom and Reset: back to that range.
-        plot->yAxis->setRange(calculated.lower * 2, calculated.upper / 2);
+        plot->yAxis->setRange(range.lower * 2, range.upper / 2);
         ShowChartSeries(*plot, chart, ChartSeriesSet());
-        QVERIFY(NearRange(plot->yAxis->range(), calculated, 1e-15));
+        QVERIFY(NearRange(plot->yAxis->range(), range, 1e-15));
     }
+}
+
+void ChartPanelsTest::markersMeasureNinePixels_data()
+{
+    QTest::addColumn<Chart>("chart");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    // Points between grid lines, off any pixel centre.
+    QTest::newRow("IV") << Chart::IV << 1 << 0.137 << 0.3137;
+    QTest::newRow("IV at ratio 2") << Chart::IV << 2 << 0.137 << 0.3137;
+    QTest::newRow("LnIV") << Chart::LnIV << 1 << 0.4321 << 3.3e-8;
+    QTest::newRow("LnIV at ratio 2") << Chart::LnIV << 2 << 0.4321 << 3.3e-8;
+}
+
+// The operating point's marker covers 9 × 9 pixels, outline included (18 × 18
+// device pixels at ratio 2), around the point's pixel.
+void ChartPanelsTest::markersMeasureNinePixels()
+{
+    QFETCH(Chart, chart);
+    QFETCH(int, scale);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    ChartSeriesSet set;
+    set.At(chart, 1).Append(x, y);
+    auto plot = MakeChart(chart);
+    ShowChartSeries(*plot, chart, set);
+    plot->replot();
+    const QImage image = plot->toPixmap(0, 0, scale).toImage();
+    const QPointF centre(plot->xAxis->coordToPixel(x) * scale, plot->yAxis->coordToPixel(y) * scale);
+    // Black outline and lime fill: nothing else near the point is either.
+    QRect box;
+    const int reach = 12 * scale;
+    for (int py = int(centre.y()) - reach; py <= int(centre.y()) + reach; ++py)
+        for (int px = int(centre.x()) - reach; px <= int(centre.x()) + reach; ++px) {
+            const QRgb pixel = image.pixel(px, py);
+            const bool black = qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+            const bool lime = qRed(pixel) < 40 && qGreen(pixel) > 215 && qBlue(pixel) < 40;
+            if (black || lime) box |= QRect(px, py, 1, 1);
+        }
+    const QString seen = QStringLiteral("%1 × %2 at %3, %4 around %5, %6")
+                             .arg(box.width())
+                             .arg(box.height())
+                             .arg(box.left())
+                             .arg(box.top())
+                             .arg(centre.x())
+                             .arg(centre.y());
+    QVERIFY2(box.size() == QSize(9, 9) * scale, qPrintable(seen));
+    QVERIFY2(std::fabs(box.center().x() + 0.5 - centre.x()) <= scale && std::fabs(box.center().y() + 0.5 - centre.y()) <= scale,
+             qPrintable(seen));
+    // Outline black all round, fill lime inside.
+    const QColor inside = image.pixelColor(box.center());
+    QCOMPARE(inside, QColor(0, 255, 0));
+    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        QCOMPARE(image.pixelColor(corner), QColor(Qt::black));
 }
 
 void ChartPanelsTest::singleValueGivesAUsableAutomaticRange()

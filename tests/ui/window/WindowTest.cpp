@@ -19,6 +19,8 @@
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 namespace {
 
 // What an error box showed before the test closed it.
@@ -173,15 +175,24 @@ private slots:
     void calculateFillsLabelsAndCharts_data()
     {
         QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("defaults") << QStringList{"1E15", "1E15", "1", "-1"};
-        QTest::newRow("forward at the limit") << QStringList{"1E15", "1E15", "1", "5"};
-        QTest::newRow("zero bias") << QStringList{"1E15", "1E15", "1", "0"};
-        QTest::newRow("one-sided") << QStringList{"1E18", "1E14", "100", "-0.001"};
-        QTest::newRow("clamped and blanks") << QStringList{"  5.5e14 ", "2E19", "0.01", "-3"};
+        QTest::addColumn<QStringList>("shown");  // the labels in LabelNames order; empty: not written out
+        // The currents at -1 V: I0 times (exp(-q/kT) - 1), whose exponential
+        // lies below 1E-16, so the texts are the saturation currents
+        // Dn/Ln/Na·A·q·ni² = 1.4014296E-13 A and Dp/Lp/Nd·A·q·ni² = 9.342864E-14 A.
+        QTest::newRow("defaults") << QStringList{"1E15", "1E15", "1", "-1"}
+                                  << QStringList{"1E15", "1E15", "1", "-1", "0.591500631809546", "-1.4014296E-13",
+                                                 "-9.342864E-14"};
+        QTest::newRow("forward at the limit") << QStringList{"1E15", "1E15", "1", "5"} << QStringList();
+        QTest::newRow("zero bias") << QStringList{"1E15", "1E15", "1", "0"}
+                                   << QStringList{"1E15", "1E15", "1", "0", "0.591500631809546", "0", "0"};
+        QTest::newRow("one-sided") << QStringList{"1E18", "1E14", "100", "-0.001"} << QStringList();
+        QTest::newRow("clamped and blanks") << QStringList{"  5.5e14 ", "2E19", "0.01", "-3"}
+                                            << QStringList{"5.5E14", "1E18", "0.1", "-1"};
     }
     void calculateFillsLabelsAndCharts()
     {
         QFETCH(QStringList, inputs);
+        QFETCH(QStringList, shown);
         MemoryWindow expected;
         expected.SetInputs(inputs[0].toStdString(), inputs[1].toStdString(), inputs[2].toStdString(),
                            inputs[3].toStdString());
@@ -190,6 +201,7 @@ private slots:
 
         SetInputs(inputs);
         Press("ButtonCalcuationIV");
+        for (int i = 0; i < shown.size(); ++i) QCOMPARE(TextOf(LabelNames[i]), shown[i]);
         CompareWithModel(expected);
         QCOMPARE(window_->Model().Parameters.Bias, model.Parameters.Bias);
 
@@ -206,6 +218,164 @@ private slots:
             auto* label = Control<QLabel>(name);
             QVERIFY2(label->width() >= label->sizeHint().width(), name);
         }
+    }
+
+    void numberTextsHaveHalfEmDigits()
+    {
+        for (const char* name : EditNames) {
+            const QFont font = Control<QWidget>(name)->font();
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAGothic"));
+            QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("-0.123456789E+")), 14 * 8);
+        }
+        for (const char* name : LabelNames) {
+            const QFont font = Control<QWidget>(name)->font();
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAGothic"));
+            QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("-0.123456789E+")), 14 * 8);
+        }
+        // Captions and units keep the proportional face.
+        for (const char* name : {"Label7", "Label8", "Label27"})
+            QCOMPARE(QFontInfo(Control<QWidget>(name)->font()).family(), QStringLiteral("IPAPGothic"));
+    }
+
+    // Value text -> left edge of its unit label. At 8 pixels a character the
+    // room up to the unit holds 17 characters for the diffusion potential
+    // (32 … 168), 15 for the echoes (32 … 152) and 16 for the currents
+    // (360 … 488); a longer text puts its unit 4 pixels after its end.
+    void unitLabelKeepsClearOfItsValue_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("unitLeft");
+        QTest::newRow("potential short") << "LabelDiffusionPotential" << "Label8" << "0" << 168;
+        QTest::newRow("potential 16") << "LabelDiffusionPotential" << "Label8" << "0.59150063180954" << 168;
+        QTest::newRow("potential 17") << "LabelDiffusionPotential" << "Label8" << "0.591500631809546" << 172;
+        QTest::newRow("donor short") << "LabelDonorDensity" << "Label11" << "1E15" << 152;
+        QTest::newRow("donor 14") << "LabelDonorDensity" << "Label11" << "12345678901234" << 152;
+        QTest::newRow("donor 15") << "LabelDonorDensity" << "Label11" << "100000000000000" << 156;
+        QTest::newRow("donor 19") << "LabelDonorDensity" << "Label11" << "1.23456789012345E17" << 188;
+        QTest::newRow("acceptor 19") << "LabelAcceptorDensity" << "Label12" << "9.87654321098765E14" << 188;
+        QTest::newRow("area 16") << "LabelJunctionArea" << "Label20" << "12.3456789012345" << 164;
+        QTest::newRow("area short") << "LabelJunctionArea" << "Label20" << "1" << 152;
+        QTest::newRow("bias 4") << "LabelBias" << "Label18" << "0.59" << 152;
+        QTest::newRow("bias 17") << "LabelBias" << "Label18" << "0.333333333333333" << 172;
+        QTest::newRow("current n short") << "LabelDiffusionCurrentN" << "Label27" << "0" << 488;
+        QTest::newRow("current n 14") << "LabelDiffusionCurrentN" << "Label27" << "-1.4014296E-13" << 488;
+        QTest::newRow("current n 21") << "LabelDiffusionCurrentN" << "Label27" << "-1.40142959437657E-13" << 532;
+        QTest::newRow("current p 18") << "LabelDiffusionCurrentP" << "Label28" << "1.23456789012345E5" << 508;
+        QTest::newRow("current p 22") << "LabelDiffusionCurrentP" << "Label28" << "-1.23456789012345E-300" << 540;
+    }
+    void unitLabelKeepsClearOfItsValue()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, unit);
+        QFETCH(QString, text);
+        QFETCH(int, unitLeft);
+        const TextId ids[] = {TextId::LabelDonorDensity,       TextId::LabelAcceptorDensity,  TextId::LabelJunctionArea,
+                              TextId::LabelBias,               TextId::LabelDiffusionPotential, TextId::LabelDiffusionCurrentN,
+                              TextId::LabelDiffusionCurrentP};
+        const int index = int(std::find(std::begin(LabelNames), std::end(LabelNames), label) - std::begin(LabelNames));
+        QVERIFY(index < 7);
+        auto* value = Control<QLabel>(qPrintable(label));
+        auto* unitLabel = Control<QLabel>(qPrintable(unit));
+        const QPoint valueAt = value->pos();
+        const int unitTop = unitLabel->y();
+
+        // From a long text, so that a short one shows the unit's return.
+        window_->Field(ids[index]).SetText("-1.23456789012345E-300");
+        QVERIFY(unitLabel->x() > value->x() + 22 * 8);
+        window_->Field(ids[index]).SetText(text.toStdString());
+        QCOMPARE(unitLabel->x(), unitLeft);
+        QCOMPARE(unitLabel->y(), unitTop);
+        QCOMPARE(value->pos(), valueAt);
+        QCOMPARE(value->text(), text);
+        QVERIFY(value->x() + QFontMetrics(value->font()).horizontalAdvance(text) + 2 <= unitLabel->x());
+    }
+
+    // After Calculate no number text reaches its unit or a picture.
+    void numberTextsClearTheirUnitsAndPictures_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("defaults") << QStringList{"1E15", "1E15", "1", "-1"};
+        QTest::newRow("long donor") << QStringList{"1.23456789012345E17", "1E15", "1", "-1"};
+        QTest::newRow("bias 0.3") << QStringList{"1E15", "1E15", "1", "0.3"};
+        QTest::newRow("bias 0.5") << QStringList{"1E15", "1E15", "1", "0.5"};
+        QTest::newRow("bias 0.59") << QStringList{"1E15", "1E15", "1", "0.59"};
+        QTest::newRow("long area") << QStringList{"1E15", "1E15", "12.3456789012345", "-1"};
+    }
+    void numberTextsClearTheirUnitsAndPictures()
+    {
+        QFETCH(QStringList, inputs);
+        SetInputs(inputs);
+        Press("ButtonCalcuationIV");
+        const std::pair<const char*, const char*> beside[] = {
+            {"LabelDonorDensity", "Label11"},       {"LabelAcceptorDensity", "Label12"},
+            {"LabelJunctionArea", "Label20"},       {"LabelBias", "Label18"},
+            {"LabelDiffusionPotential", "Label8"},  {"LabelDiffusionCurrentN", "Label27"},
+            {"LabelDiffusionCurrentP", "Label28"},  {"EditDonorDensity", "Label4"},
+            {"EditAcceptorDensity", "Label6"},      {"EditJunctionArea", "Label17"},
+            {"EditBias", "Label15"}};
+        QList<QRect> pictures;
+        for (const char* name : {"Image1", "Image2", "Image3", "Image4"}) pictures << Control<QWidget>(name)->geometry();
+        for (const auto& [name, unitName] : beside) {
+            QWidget* number = Control<QWidget>(name);
+            QRect textRect = number->geometry();
+            if (auto* label = qobject_cast<QLabel*>(number)) {
+                const QFontMetrics metrics(label->font());
+                textRect = QRect(label->pos(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+            }
+            const QRect unit = Control<QWidget>(unitName)->geometry();
+            QVERIFY2(textRect.x() + textRect.width() + 2 <= unit.x(), name);
+            for (const QRect& picture : pictures) {
+                QVERIFY2(!textRect.intersects(picture), name);
+                QVERIFY2(!unit.intersects(picture), unitName);
+            }
+        }
+    }
+
+    // "1.23456789012345E17" showing its tail ("12345E17") reads as another number.
+    void writtenFieldsShowTheirStart()
+    {
+        auto showsStart = [this] {
+            for (const char* name : EditNames) {
+                auto* edit = Control<QLineEdit>(name);
+                QVERIFY2(edit->cursorPosition() == 0, name);
+                const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                QVERIFY2(cursor.x() < 8, name);  // not scrolled: the first character is in view
+            }
+        };
+        showsStart();  // the defaults
+        SetInputs({"1.23456789012345E17", "12345678901234567890", "12.3456789012345", "0.123456789012345"});
+        Press("ButtonCalcuationIV");
+        QCOMPARE(TextOf("EditAcceptorDensity"), QStringLiteral("1E18"));  // written back clamped
+        showsStart();
+        SetInputs({"1.23456789012345E17", "12345678901234567890", "12.3456789012345", "0.123456789012345"});
+        Press("ButtonReset");
+        showsStart();
+    }
+
+    // The operating point's marker on the screen: 9 × 9 pixels, 18 × 18 at ratio 2.
+    void operatingPointMarkerMeasuresNinePixels()
+    {
+        SetInputs({"1E15", "1E15", "1", "-0.5"});
+        Press("ButtonCalcuationIV");
+        auto* plot = Control<QCustomPlot>("ChartLnIV");
+        plot->replot();
+        const QImage image = plot->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const double current = std::fabs(window_->Model().Results.TotalCurrent);
+        const QPoint centre(int(plot->xAxis->coordToPixel(0.5) * ratio), int(plot->yAxis->coordToPixel(current) * ratio));
+        // Black outline and lime fill (the reverse curve, blue, crosses it).
+        QRect box;
+        const int reach = int(12 * ratio);
+        for (int y = centre.y() - reach; y <= centre.y() + reach; ++y)
+            for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const bool black = qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+                const bool lime = qRed(pixel) < 40 && qGreen(pixel) > 215 && qBlue(pixel) < 40;
+                if (black || lime) box |= QRect(x, y, 1, 1);
+            }
+        QCOMPARE(box.size(), QSize(9, 9) * ratio);
     }
 
     void badTextShowsTheErrorBox_data()
@@ -263,6 +433,12 @@ private slots:
         Press("ButtonReset");
         MemoryWindow fresh;
         CompareWithModel(fresh);
+        // The current charts show their start-up axes again.
+        const std::pair<const char*, QCPRange> empty[] = {{"ChartIV", {0.0, 1.0}}, {"ChartLnIV", {1e-15, 1.0}}};
+        for (const auto& [name, range] : empty) {
+            const QCPRange left = Control<QCustomPlot>(name)->yAxis->range();
+            QVERIFY2(left.lower == range.lower && left.upper == range.upper, name);
+        }
         // The model keeps its last results.
         QCOMPARE(window_->Model().Profile.Potential.size(), std::size_t{6001});
     }

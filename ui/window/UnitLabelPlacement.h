@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// A unit label beside the label of its value. The layout leaves each value a
+// fixed room up to its unit; a longer value text pushes the unit to the right
+// so that it starts 4 pixels after the text, and the unit returns to its own
+// place when the text is short again. Nothing else moves and the value is
+// never cut.
+class UnitLabelPlacement {
+public:
+    // Takes the unit's present position as its place in the layout.
+    UnitLabelPlacement(const QWidget& value, QWidget& unit);
+
+    // After each write of the value: the value label is already sized to its text.
+    void Place();
+
+private:
+    const QWidget& value_;
+    QWidget& unit_;
+    QPoint design_;
+};
