@@ -3,6 +3,7 @@
 #include "ChartPanels.h"
 #include "HandlerGuard.h"
 #include "Pictures.h"
+#include "ResultsOut.h"
 #include "ui_Bandwell.h"
 
 namespace {
@@ -51,6 +52,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     connect(ui_->ButtonReset, &QPushButton::clicked, this, Guarded([this] { ButtonResetClick(); }));
     connect(ui_->ButtonHTML, &QPushButton::clicked, this, Guarded([this] { ButtonHTMLClick(); }));
 
+    results_ = new ResultsOut(*this);
+
     WriteDefaultTexts(*this);
     ui_->ButtonHTML->setFocus();
 }
@@ -90,6 +93,8 @@ QCustomPlot& TFormBandwell::ChartPanel(Chart chart)
     }
     return *ui_->ChartIV;
 }
+
+void TFormBandwell::AddChartMenuAction(QAction* action) { results_->AddChartMenuAction(action); }
 
 void TFormBandwell::ShowAllSeries()
 {

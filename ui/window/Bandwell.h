@@ -12,7 +12,9 @@
 namespace Ui {
 class TFormBandwell;
 }
+class QAction;
 class QCustomPlot;
+class ResultsOut;
 
 // The main window: four inputs, their echoes and results, the pictures, the
 // four charts and three buttons. It owns the model state for its whole life.
@@ -36,6 +38,11 @@ public:
     const JunctionModel& Model() const { return model_; }
     QCustomPlot& ChartPanel(Chart chart);
 
+    // Appears at the end of every chart's context menu, after a separator.
+    void AddChartMenuAction(QAction* action);
+    // The context menus, shortcuts and exports of the window's results.
+    ResultsOut& Results() { return *results_; }
+
 private:
     void ShowAllSeries();
 
@@ -44,4 +51,5 @@ private:
     ChartSeriesSet series_;
     JunctionModel model_;
     std::function<void()> showHomePage_;
+    ResultsOut* results_ = nullptr;  // a child of the window
 };
