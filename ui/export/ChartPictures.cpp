@@ -86,7 +86,7 @@ QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format)
         svg.setOutputDevice(&buffer);
         svg.setSize(plot.size());
         svg.setViewBox(QRect(QPoint(0, 0), plot.size()));
-        svg.setResolution(72);
+        svg.setResolution(96);  // one pixel to the CSS pixel of a browser
         svg.setTitle(plot.objectName());
         DrawVector(plot, svg);
         break;

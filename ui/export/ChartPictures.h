@@ -23,6 +23,6 @@ void PaintChart(QCustomPlot& plot, QCPPainter& painter);
 QImage ChartImage(QCustomPlot& plot);
 
 // The chart as a file's content: PNG at twice the chart's size; SVG and PDF
-// drawn as vectors one pixel to the point, the PDF one page of the chart's
-// size with its fonts embedded.
+// drawn as vectors, the SVG's view box the chart's size in pixels, the PDF
+// one page of the chart's size at one pixel to the point, fonts embedded.
 QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format);
