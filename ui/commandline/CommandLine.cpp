@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
@@ -112,18 +111,15 @@ ImageFormat FormatOf(const QString& text)
     return type == "svg" ? ImageFormat::Svg : type == "pdf" ? ImageFormat::Pdf : ImageFormat::Png;
 }
 
-int PrintValues(const Options& options)
+// The calculation on plain texts: what --values prints, and the check of the
+// inputs before --export draws anything.
+std::vector<ShownValue> Calculate(const Options& options)
 {
     InMemoryWindow window;
     PutInputs(options, window);
-    try {
-        JunctionModel model;
-        RunCalculation(window, model);
-    } catch (const BandwellError& error) {
-        return BadInput(error);
-    }
-    Print(stdout, ValueLines(MainWindowValues(window)));
-    return CommandLineStatus::Done;
+    JunctionModel model;
+    RunCalculation(window, model);
+    return MainWindowValues(window);
 }
 
 }  // namespace
@@ -134,43 +130,46 @@ int RunCommandLine(int argc, char** argv)
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     Options options;
     const QString usageError = options.Parse(arguments);
-    const bool exporting = usageError.isEmpty() && options.parser.isSet(options.exportTo) &&
-                           !options.parser.isSet(options.help) && !options.parser.isSet(options.version);
-
-    // Only --export draws; it draws offscreen, so no display is needed.
-    std::unique_ptr<QCoreApplication> application;
-    if (exporting) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<BandwellApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-        ApplySystemDecimalSeparator();
-    }
-    QCoreApplication::setApplicationVersion(QString::fromStdString(ProgramVersion()));
-
-    if (!usageError.isEmpty()) {
-        Print(stderr, usageError + "\n\n" + options.parser.helpText());
-        return CommandLineStatus::Usage;
-    }
-    if (options.parser.isSet(options.help)) {
-        Print(stdout, options.parser.helpText());
+    if (!usageError.isEmpty() || options.parser.isSet(options.help) || options.parser.isSet(options.version)) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationVersion(QString::fromStdString(ProgramVersion()));
+        if (!usageError.isEmpty()) {
+            Print(stderr, usageError + "\n\n" + options.parser.helpText());
+            return CommandLineStatus::Usage;
+        }
+        if (options.parser.isSet(options.help))
+            Print(stdout, options.parser.helpText());
+        else
+            Print(stdout, QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n');
         return CommandLineStatus::Done;
     }
-    if (options.parser.isSet(options.version)) {
-        Print(stdout, QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n');
-        return CommandLineStatus::Done;
-    }
-    if (!exporting) return PrintValues(options);
+
+    // The calculation needs no application object: --values starts nothing
+    // of the toolkit, and a bad input is reported before anything is drawn.
+    ApplySystemDecimalSeparator();
+    std::vector<ShownValue> values;
     try {
-        const std::vector<ShownValue> values =
-            ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
-                          [&options](CalculationWindow& window) { PutInputs(options, window); });
-        if (options.parser.isSet(options.values)) Print(stdout, ValueLines(values));
+        values = Calculate(options);
+    } catch (const BandwellError& error) {
+        return BadInput(error);
+    }
+    if (!options.parser.isSet(options.exportTo)) {
+        Print(stdout, ValueLines(values));
+        return CommandLineStatus::Done;
+    }
+
+    // --export draws offscreen, so no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BandwellApplication application(argc, argv);
+    try {
+        values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
+                               [&options](CalculationWindow& window) { PutInputs(options, window); });
     } catch (const WriteError& error) {
         Print(stderr, error.Message() + '\n');
         return CommandLineStatus::WriteFailed;
     } catch (const BandwellError& error) {
         return BadInput(error);
     }
+    if (options.parser.isSet(options.values)) Print(stdout, ValueLines(values));
     return CommandLineStatus::Done;
 }
