@@ -27,6 +27,7 @@ QString WithSuffix(QString path, const QString& suffix)
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filters,
                     QString* chosenFilter)
 {
+    KeepDialogSettingsInThisRun();
     const QString start = LastFolder().isEmpty() ? fileName : QDir(LastFolder()).filePath(fileName);
     const QString path = QFileDialog::getSaveFileName(parent, caption, start, filters, chosenFilter);
     if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();

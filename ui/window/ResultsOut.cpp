@@ -141,6 +141,7 @@ ChartMenuTarget ResultsOut::TargetOf(Chart chart)
 
 void ResultsOut::AskAndSaveEverything()
 {
+    KeepDialogSettingsInThisRun();
     const QString folder =
         QFileDialog::getExistingDirectory(&window_, QStringLiteral("すべてを保存するフォルダ"), LastFolder());
     if (folder.isEmpty()) return;

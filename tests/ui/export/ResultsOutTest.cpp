@@ -249,6 +249,8 @@ private slots:
         QCOMPARE(window_->Field(TextId::LabelBias).Text(), std::string("-1"));
         QCOMPARE(window_->Series(Chart::Voltage, 0).Count(), std::size_t(6001));
         QVERIFY(window_->isVisible());
+        // The file dialog kept its history nowhere the next start would read.
+        QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
     }
 
     void failedSaveKeepsTheEarlierFile()
@@ -383,6 +385,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    // The user's settings folder, where Qt's file dialog would keep its history.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     BandwellApplication app(argc, argv);
     ResultsOutTest test;
     return QTest::qExec(&test, argc, argv);
