@@ -28,6 +28,7 @@ public:
 
     // Appears at the end of every chart's context menu, after a separator.
     void AddChartMenuAction(QAction* action);
+    const QList<QAction*>& ChartMenuActions() const { return chartMenuActions_; }
     // Each extender may append to the numbers (after total_current) or to the
     // charts (new charts, or curves added to a chart's data).
     void AddValues(std::function<void(std::vector<ShownValue>&)> extend);
