@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqcustomplot-dev qt6-webengine-dev
+  qt6-base-dev qt6-svg-dev libqcustomplot-dev qt6-webengine-dev
   libjpeg-dev
   fonts-ipafont-gothic fonts-liberation
   xvfb xauth x11-apps imagemagick xdotool

@@ -2,6 +2,7 @@
 
 #include "ChartZoomLimit.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QRubberBand>
 
@@ -116,6 +117,7 @@ bool ChartNavigator::eventFilter(QObject* watched, QEvent* event)
         }
         if (mouse->button() == Qt::RightButton) {
             panning_ = true;
+            panMoved_ = false;
             panStart_ = pos;
             panStartBottom_ = plot_.xAxis->range();
             panStartLeft_ = plot_.yAxis->range();
@@ -132,7 +134,8 @@ bool ChartNavigator::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (panning_) {
-            PanTo(pos);
+            if ((pos - panStart_).manhattanLength() >= QApplication::startDragDistance()) panMoved_ = true;
+            if (panMoved_) PanTo(pos);
             return true;
         }
         return false;
@@ -148,7 +151,11 @@ bool ChartNavigator::eventFilter(QObject* watched, QEvent* event)
         }
         if (panning_ && mouse->button() == Qt::RightButton) {
             panning_ = false;
-            PanTo(pos);
+            if ((pos - panStart_).manhattanLength() >= QApplication::startDragDistance()) panMoved_ = true;
+            if (panMoved_)
+                PanTo(pos);
+            else
+                emit ContextMenuRequested(mouse->globalPosition().toPoint());
             return true;
         }
         return zooming_ || panning_;
@@ -162,7 +169,8 @@ bool ChartNavigator::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::ContextMenu:
-        // The right button pans; it opens no menu.
+        // The platform asks on the press already; the menu opens on a release
+        // that ends no drag (ContextMenuRequested).
         return true;
     default:
         return false;

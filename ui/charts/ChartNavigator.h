@@ -13,7 +13,9 @@ class QRubberBand;
 //   never deeper than the axis labels can follow (ChartZoomLimit.h);
 // - left-drag towards the upper left, or double-click: back to the home ranges;
 // - right-drag: pans (QCustomPlot's own range dragging only knows one button
-//   for all, so the navigator does it itself).
+//   for all, so the navigator does it itself);
+// - right click without a drag (a move shorter than the drag distance):
+//   ContextMenuRequested, with the ranges left as they were.
 // The home ranges are the configured ranges of the bottom and left axes; for an
 // automatic axis, the one the last ShowChartSeries set.
 class ChartNavigator : public QObject {
@@ -36,6 +38,9 @@ public:
     // Drags smaller than this many pixels along either direction do not zoom.
     static constexpr int MinimumZoomPixels = 3;
 
+signals:
+    void ContextMenuRequested(const QPoint& globalPos);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,6 +57,7 @@ private:
     bool zooming_ = false;
     QPoint zoomStart_;
     bool panning_ = false;
+    bool panMoved_ = false;
     QPoint panStart_;
     QCPRange panStartBottom_;
     QCPRange panStartLeft_;

@@ -7,6 +7,7 @@
 #include "JapaneseFont.h"
 #include "JunctionDetailsLink.h"
 #include "Pictures.h"
+#include "ResultsOut.h"
 #include "ui_Bandwell.h"
 
 #include <QAction>
@@ -68,6 +69,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
 
     AddExploringActions();
+
+    results_ = new ResultsOut(*this);
 
     WriteDefaultTexts(*this);
     ui_->ButtonHTML->setFocus();
@@ -157,6 +160,8 @@ QCustomPlot& TFormBandwell::ChartPanel(Chart chart)
     }
     return *ui_->ChartIV;
 }
+
+void TFormBandwell::AddChartMenuAction(QAction* action) { results_->AddChartMenuAction(action); }
 
 void TFormBandwell::ShowAllSeries()
 {

@@ -17,6 +17,7 @@ class TFormBandwell;
 class QAction;
 class QCustomPlot;
 class JunctionDetailsLink;
+class ResultsOut;
 
 // The main window: four inputs, their echoes and results, the pictures, the
 // four charts and three buttons. It owns the model state for its whole life.
@@ -54,6 +55,11 @@ public:
     QAction* PinAction() const { return pinAction_; }
     QAction* UnpinAction() const { return unpinAction_; }
 
+    // Appears at the end of every chart's context menu, after a separator.
+    void AddChartMenuAction(QAction* action);
+    // The context menus, shortcuts and exports of the window's results.
+    ResultsOut& Results() { return *results_; }
+
 private:
     void ShowAllSeries();
     void AddExploringActions();
@@ -68,4 +74,5 @@ private:
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;
     QAction* calculateAction_ = nullptr;
+    ResultsOut* results_ = nullptr;  // a child of the window
 };

@@ -1,9 +1,12 @@
 #include "BandwellApplication.h"
+#include "CommandLine.h"
 #include "Startup.h"
 #include "WebEngineSandbox.h"
 
 int main(int argc, char** argv)
 {
+    // With arguments the program is a command-line tool and opens no window.
+    if (argc > 1) return RunCommandLine(argc, argv);
     PrepareWebEngineSandbox();
     BandwellApplication application(argc, argv);
     return RunBandwell();

@@ -1,0 +1,236 @@
+#include "Bandwell.h"
+#include "BandwellApplication.h"
+#include "NumberText.h"
+#include "ResultsOut.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Run(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(BANDWELL_PROGRAM), arguments);
+    if (!process.waitForFinished(120000)) return {};
+    Outcome outcome;
+    outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.out = process.readAllStandardOutput();
+    outcome.err = process.readAllStandardError();
+    return outcome;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The number texts of the test rows, written with the locale's separator.
+QString WithSeparator(QString text) { return text.replace('.', QString::fromStdString(DecimalSeparator())); }
+
+const char* const InputOptions[] = {"--donor", "--acceptor", "--area", "--bias"};
+const char* const EditNames[] = {"EditDonorDensity", "EditAcceptorDensity", "EditJunctionArea", "EditBias"};
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir scratch_;
+
+    // The window after the same press: the inputs that are given replace the
+    // default texts, then Calculate.
+    static std::unique_ptr<TFormBandwell> PressedWindow(const QStringList& inputs)
+    {
+        auto window = std::make_unique<TFormBandwell>();
+        for (int i = 0; i < 4; ++i)
+            if (!inputs[i].isNull()) window->findChild<QLineEdit*>(EditNames[i])->setText(inputs[i]);
+        window->ButtonCalcuationIVClick();
+        return window;
+    }
+    static QStringList InputArguments(const QStringList& inputs)
+    {
+        QStringList arguments;
+        for (int i = 0; i < 4; ++i)
+            if (!inputs[i].isNull()) arguments << InputOptions[i] << inputs[i];
+        return arguments;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch_.isValid());
+        if (qEnvironmentVariableIsSet("BANDWELL_EXPECT_COMMA")) QCOMPARE(DecimalSeparator(), std::string(","));
+    }
+
+    void valuesEqualTheWindowAfterTheSamePress_data()
+    {
+        QTest::addColumn<QStringList>("inputs");  // a null text leaves the default
+        QTest::newRow("defaults") << QStringList{QString(), QString(), QString(), QString()};
+        QTest::newRow("clamped") << QStringList{"2E18", "99999999999999", "250", "5"};
+        QTest::newRow("below limits") << QStringList{"-5E15", WithSeparator("."), WithSeparator("0.05"), WithSeparator("-1.5")};
+        QTest::newRow("fractions and blanks")
+            << QStringList{WithSeparator("5.5E14"), "  2e15  ", WithSeparator("2.50"), WithSeparator("0.00001")};
+        QTest::newRow("zero bias") << QStringList{"1E16", "1E15", "1", "-0"};
+        QTest::newRow("one-sided forward") << QStringList{"1E18", "1E14", "100", WithSeparator("0.3")};
+    }
+    void valuesEqualTheWindowAfterTheSamePress()
+    {
+        QFETCH(QStringList, inputs);
+        const auto window = PressedWindow(inputs);
+        const Outcome outcome = Run(QStringList{"--values"} + InputArguments(inputs));
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.out.toStdString(), ValueLines(window->Results().ShownValues()));
+        QCOMPARE(outcome.out.count('\n'), 12);
+    }
+
+    void valuesNeedNoDisplay()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");  // would abort a program that opened a display
+        const Outcome outcome = Run({"--values"}, environment);
+        QCOMPARE(outcome.status, 0);
+        QVERIFY(outcome.out.startsWith("donor_density_input\t1E15\n"));
+    }
+
+    void exportWritesWhatCtrlSWrites_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("default png") << QString();
+        QTest::newRow("svg") << "svg";
+        QTest::newRow("pdf") << "pdf";
+    }
+    void exportWritesWhatCtrlSWrites()
+    {
+        QFETCH(QString, format);
+        const QStringList inputs = {"1E17", "1E15", WithSeparator("2.5"), WithSeparator("0.4")};
+        const QString folder = scratch_.filePath("export-" + (format.isEmpty() ? "png" : format) + "/new");
+        QStringList arguments = QStringList{"--export", folder} + InputArguments(inputs);
+        if (!format.isEmpty()) arguments << "--format" << format;
+        const Outcome outcome = Run(arguments);
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, QByteArray());
+
+        const auto window = PressedWindow(inputs);
+        ResultsOut& results = window->Results();
+        const std::vector<ExportChart> charts = results.ExportCharts();
+        for (const ExportChart& chart : charts) {
+            const QString stem = folder + '/' + QString::fromStdString(chart.Data.FileStem);
+            QCOMPARE(ReadAll(stem + ".csv").toStdString(), CsvText(chart.Data, results.Run()));
+            const QByteArray image = ReadAll(stem + '.' + (format.isEmpty() ? "png" : format));
+            if (format == "svg") {
+                QVERIFY(QSvgRenderer(image).isValid());
+            } else if (format == "pdf") {
+                QVERIFY(image.startsWith("%PDF"));
+            } else {
+                QImage png;
+                QVERIFY(png.loadFromData(image, "PNG"));
+                QCOMPARE(png.size(), chart.Plot->size() * 2);
+            }
+        }
+        QCOMPARE(ReadAll(folder + "/values.txt").toStdString(), ValueLines(results.ShownValues()));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 9);
+    }
+
+    void badInputExitsOneWithTheErrorBoxText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bias") << QStringList{"--values", "--bias", "abc"} << "'abc' is not a valid floating point value.";
+        QTest::newRow("empty donor") << QStringList{"--values", "--donor", ""} << "'' is not a valid floating point value.";
+        QTest::newRow("blanks") << QStringList{"--acceptor", "  ", "--values"} << "'  ' is not a valid floating point value.";
+        QTest::newRow("export") << QStringList{"--export", "DIR", "--area", "1..2"}
+                                << "'1..2' is not a valid floating point value.";
+    }
+    void badInputExitsOneWithTheErrorBoxText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        const QString folder = scratch_.filePath("never");
+        arguments.replaceInStrings(QRegularExpression("^DIR$"), folder);
+        const Outcome outcome = Run(arguments);
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(QString::fromUtf8(outcome.err), text + '\n');
+        QCOMPARE(outcome.out, QByteArray());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void usageErrorsExitTwo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown option") << QStringList{"--values", "--bogus"};
+        QTest::newRow("stray argument") << QStringList{"--values", "stray"};
+        QTest::newRow("nothing to do") << QStringList{"--donor", "1E16"};
+        QTest::newRow("missing value") << QStringList{"--values", "--donor"};
+        QTest::newRow("format without export") << QStringList{"--values", "--format", "svg"};
+        QTest::newRow("unknown format") << QStringList{"--export", "DIR", "--format", "gif"};
+    }
+    void usageErrorsExitTwo()
+    {
+        QFETCH(QStringList, arguments);
+        const QString folder = scratch_.filePath("unused");
+        arguments.replaceInStrings(QRegularExpression("^DIR$"), folder);
+        const Outcome outcome = Run(arguments);
+        QCOMPARE(outcome.status, 2);
+        QVERIFY2(outcome.err.contains("--export <DIR>"), outcome.err.constData());
+        QCOMPARE(outcome.out, QByteArray());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void writeFailureExitsThreeNamingPathAndReason()
+    {
+        // A file stands in the folder's path (root ignores permissions).
+        const QString blocker = scratch_.filePath("blocker");
+        {
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        const QString folder = blocker + "/out";
+        const Outcome outcome = Run({"--export", folder});
+        QCOMPARE(outcome.status, 3);
+        const QString err = QString::fromLocal8Bit(outcome.err);
+        QVERIFY2(err.contains(folder), qPrintable(err));
+        QVERIFY2(err.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(err));
+        QCOMPARE(ReadAll(blocker), QByteArray("kept"));
+    }
+
+    void helpAndVersion()
+    {
+        const Outcome help = Run({"--help"});
+        QCOMPARE(help.status, 0);
+        for (const char* option : {"--donor", "--acceptor", "--area", "--bias", "--values", "--export", "--format"})
+            QVERIFY2(help.out.contains(option), option);
+        const Outcome version = Run({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("ProjectBandwell " BANDWELL_EXPECTED_VERSION "\n"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    BandwellApplication app(argc, argv);
+    CommandLineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CommandLineTest.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CalculationRun.h"
+#include "ResultFiles.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// One calculation in a main window that is never shown, then what Ctrl+S
+// saves, into the folder (created if missing). Needs a QApplication. Throws
+// EConvertError for an input text that is not a number, before anything is
+// written, and WriteError for a file that cannot be written. Returns the
+// numbers the window shows.
+std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format,
+                                      const std::function<void(CalculationWindow&)>& putInputs);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QCPPainter;
+class QCustomPlot;
+
+enum class ImageFormat { Png, Svg, Pdf };
+
+// "png", "svg", "pdf".
+QString ImageSuffix(ImageFormat format);
+// The format a file name's suffix names (any case); Png for any other.
+ImageFormat ImageFormatOfPath(const QString& path);
+
+// Paints the chart as it shows now, captions included, at its own size onto
+// an active painter (for vector devices and printers).
+void PaintChart(QCustomPlot& plot, QCPPainter& painter);
+
+// The chart exactly as it shows now (its current ranges, the captions placed
+// on it) at twice its size, with the bitmap's pixel ratio set to 2.
+QImage ChartImage(QCustomPlot& plot);
+
+// The chart as a file's content: PNG at twice the chart's size; SVG and PDF
+// drawn as vectors, the SVG's view box the chart's size in pixels, the PDF
+// one page of the chart's size at one pixel to the point, fonts embedded.
+QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format);

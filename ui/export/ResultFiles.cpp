@@ -1,0 +1,33 @@
+#include "ResultFiles.h"
+
+#include "SaveFile.h"
+
+#include <QDir>
+
+std::string ProgramVersion() { return BANDWELL_VERSION; }
+
+QString ChartFilePath(const QString& folder, const ChartData& chart, const QString& suffix)
+{
+    return QDir(folder).filePath(QString::fromStdString(chart.FileStem) + '.' + suffix);
+}
+
+void SaveChartCsv(const ChartData& chart, const RunRecord& run, const QString& path)
+{
+    SaveBytes(path, QByteArray::fromStdString(CsvText(chart, run)));
+}
+
+void SaveChartImage(QCustomPlot& plot, ImageFormat format, const QString& path)
+{
+    SaveBytes(path, ChartImageBytes(plot, format));
+}
+
+void SaveEverything(const QString& folder, const std::vector<ExportChart>& charts,
+                    const std::vector<ShownValue>& values, const RunRecord& run, ImageFormat format)
+{
+    MakeFolder(folder);
+    for (const ExportChart& chart : charts) {
+        SaveChartCsv(chart.Data, run, ChartFilePath(folder, chart.Data, QStringLiteral("csv")));
+        if (chart.Plot) SaveChartImage(*chart.Plot, format, ChartFilePath(folder, chart.Data, ImageSuffix(format)));
+    }
+    SaveBytes(QDir(folder).filePath(QStringLiteral("values.txt")), QByteArray::fromStdString(ValueLines(values)));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ChartPictures.h"
+#include "ResultTables.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QCustomPlot;
+
+// One chart as it goes out: its data and the panel that draws it.
+struct ExportChart {
+    ChartData Data;
+    QCustomPlot* Plot = nullptr;
+};
+
+// The program's version, as the build names it ("1.0").
+std::string ProgramVersion();
+
+// "<folder>/<file stem>.<suffix>".
+QString ChartFilePath(const QString& folder, const ChartData& chart, const QString& suffix);
+
+void SaveChartCsv(const ChartData& chart, const RunRecord& run, const QString& path);
+void SaveChartImage(QCustomPlot& plot, ImageFormat format, const QString& path);
+
+// Everything at once into a folder, created if missing: for each chart its
+// CSV and its image beside it, then values.txt with one "key<TAB>text" line
+// a number. Each file is written whole or not at all; the first failure
+// throws WriteError and the files not yet written are left out.
+void SaveEverything(const QString& folder, const std::vector<ExportChart>& charts,
+                    const std::vector<ShownValue>& values, const RunRecord& run, ImageFormat format);
