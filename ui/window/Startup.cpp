@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AfterFirstPaint.h"
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "ViewerModule.h"
@@ -12,6 +13,7 @@ int RunBandwell(const ViewerFactory& createViewer)
         TFormBandwell FormBandwell;
         const std::unique_ptr<HomePageViewer> FormHTML = createViewer();
         FormBandwell.SetShowHomePage([&FormHTML] { FormHTML->ShowHomePage(); });
+        ShowChartsAfterFirstPaint(FormBandwell);
         FormBandwell.show();
         QApplication::exec();
     } catch (...) {

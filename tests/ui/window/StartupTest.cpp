@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <qcustomplot.h>
 
 namespace {
 
@@ -188,6 +189,53 @@ private slots:
         QVERIFY(!loadedBeforeFirstPaint);
         QVERIFY(viewerShown);
         QVERIFY(!ViewerWindow());  // destroyed with the start-up, before the application
+    }
+
+    void chartsJoinRightAfterTheFirstPaint()
+    {
+        // The window's first paint leaves the charts out; a moment later
+        // the window looks exactly like one shown with its charts at once.
+        struct FirstPaint : QObject {
+            int chartsVisible = -1;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && chartsVisible < 0)
+                    if (auto* window = qobject_cast<TFormBandwell*>(watched)) {
+                        chartsVisible = 0;
+                        for (QCustomPlot* chart : window->findChildren<QCustomPlot*>())
+                            chartsVisible += chart->isVisible() ? 1 : 0;
+                    }
+                return false;
+            }
+        } firstPaint;
+        qApp->installEventFilter(&firstPaint);
+
+        QImage started;
+        QTimer steps;
+        steps.setInterval(50);
+        connect(&steps, &QTimer::timeout, [&] {
+            TFormBandwell* window = MainWindow();
+            if (!window || firstPaint.chartsVisible < 0) return;
+            for (QCustomPlot* chart : window->findChildren<QCustomPlot*>())
+                if (!chart->isVisible()) return;
+            started = window->grab().toImage();
+            window->close();
+        });
+        QTimer::singleShot(20000, [] { QApplication::exit(1); });
+        steps.start();
+        RunBandwell([] { return std::make_unique<ViewerModule>(QStringLiteral("unused")); });
+        steps.stop();
+        qApp->removeEventFilter(&firstPaint);
+        QCOMPARE(firstPaint.chartsVisible, 0);
+        QVERIFY(!started.isNull());
+
+        TFormBandwell direct;
+        direct.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&direct));
+        QTest::qWait(100);
+        const QImage shown = direct.grab().toImage();
+        QCOMPARE(started.size(), shown.size());
+        QVERIFY(started == shown);
     }
 
     void theModuleIsFoundBesideTheProgram()
