@@ -1,5 +1,6 @@
 #include "AfterFirstPaint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +16,10 @@ public:
     {
         for (QCustomPlot* chart : charts) {
             chart->hide();
+            // A replot the chart queued for itself while it was set up would
+            // draw it, unseen, before the first paint; it is redrawn when it
+            // is shown anyway.
+            QCoreApplication::removePostedEvents(chart, QEvent::MetaCall);
             charts_ << chart;
         }
         window.installEventFilter(this);
@@ -26,8 +31,14 @@ public:
             watched->removeEventFilter(this);
             // After this paint has reached the screen.
             QTimer::singleShot(0, this, [this] {
-                for (const QPointer<QCustomPlot>& chart : charts_)
-                    if (chart) chart->show();
+                for (const QPointer<QCustomPlot>& chart : charts_) {
+                    if (!chart) continue;
+                    // Shown with a size it has not seen yet, a chart replots
+                    // itself; otherwise it is told to.
+                    const bool resized = chart->testAttribute(Qt::WA_PendingResizeEvent);
+                    chart->show();
+                    if (!resized) chart->replot();
+                }
                 deleteLater();
             });
         }
