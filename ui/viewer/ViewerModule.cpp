@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <array>
@@ -31,6 +32,12 @@ QString ViewerModule::InstalledViewerModulePath()
 void ViewerModule::ShowHomePage()
 {
     if (!viewer_) {
+        // Without the file the loader would go on to try other names and
+        // report the last of them.
+        if (!QFileInfo::exists(modulePath_))
+            throw BandwellError(QStringLiteral("ウェブページ表示部品 %1 を読み込めません: ファイルがありません")
+                                    .arg(QDir::toNativeSeparators(modulePath_))
+                                    .toStdString());
         // A fresh loader for every attempt: a failed one keeps its failure.
         QLibrary module(modulePath_);
         if (!module.load())

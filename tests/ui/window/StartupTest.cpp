@@ -63,7 +63,7 @@ private slots:
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("reason");  // part of the loader's own words
-        QTest::newRow("missing") << folder_.filePath("missing/viewer.so") << "No such file or directory";
+        QTest::newRow("missing") << folder_.filePath("missing/viewer.so") << "ファイルがありません";
         QFile broken(folder_.filePath("broken.so"));
         if (broken.open(QIODevice::WriteOnly)) broken.write(QByteArray(4096, 'x'));
         broken.close();
