@@ -69,6 +69,10 @@ extern "C" Q_DECL_EXPORT HomePageViewer* BandwellCreateHomePageViewer(const char
         Tell(missing, whyNot, whyNotSize);
         return nullptr;
     }
+    // The engine's drawing (Qt Quick on OpenGL, where there is a GPU) would
+    // otherwise keep its compiled shaders under ~/.cache; the program keeps
+    // nothing. Read when the first shader is built, so not too late here.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     try {
         if (homePageUrl) return new TFormHTML(QUrl::fromEncoded(homePageUrl));
         return new TFormHTML();
