@@ -2,30 +2,34 @@
 // size), says "painted" and its resident memory in kB on standard output at
 // its window's first paint, and ends. The start-up benchmark times it from
 // outside.
+//
+// PROBE_BANDWELL: the application object and the main window, no viewer.
+// PROBE_AS_BUILT: the program's own start-up, as its entry point runs it.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-#include <memory>
 #include <unistd.h>
 
-#if defined(PROBE_BANDWELL)
+#if defined(PROBE_BANDWELL) || defined(PROBE_AS_BUILT)
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #endif
-#if defined(PROBE_VIEWER)
-#include "Html.h"
+#if defined(PROBE_AS_BUILT)
+#include "Startup.h"
 #include "WebEngineSandbox.h"
 #endif
 
 namespace {
 
+// Watches the whole application for the first paint of a window.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow()) {
             seen_ = true;
             long pages = 0, resident = 0;
             if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -34,7 +38,7 @@ public:
             }
             std::printf("painted %ld\n", resident * (sysconf(_SC_PAGESIZE) / 1024));
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); QApplication::quit(); });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -47,22 +51,24 @@ private:
 
 int main(int argc, char** argv)
 {
-#if defined(PROBE_VIEWER)
-    PrepareWebEngineSandbox();
-#endif
-#if defined(PROBE_BANDWELL)
-    BandwellApplication app(argc, argv);
-    TFormBandwell window;
-#else
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(1088, 713);
-#endif
-#if defined(PROBE_VIEWER)
-    const auto viewer = std::make_unique<TFormHTML>();
-#endif
     FirstPaint firstPaint;
-    window.installEventFilter(&firstPaint);
+#if defined(PROBE_AS_BUILT)
+    PrepareWebEngineSandbox();
+    BandwellApplication app(argc, argv);
+    app.installEventFilter(&firstPaint);
+    return RunBandwell();
+#elif defined(PROBE_BANDWELL)
+    BandwellApplication app(argc, argv);
+    app.installEventFilter(&firstPaint);
+    TFormBandwell window;
     window.show();
     return app.exec();
+#else
+    QApplication app(argc, argv);
+    app.installEventFilter(&firstPaint);
+    QWidget window;
+    window.setFixedSize(1088, 713);
+    window.show();
+    return app.exec();
+#endif
 }

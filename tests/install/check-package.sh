@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its declared dependencies and that the
-# program it holds starts.
+# Builds the Debian package, checks its declared dependencies, that the
+# program it holds starts and that it finds its viewer module and opens the
+# viewer (the open_installed_viewer helper, second argument).
 set -euo pipefail
 build=$1
+open_viewer=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -15,10 +17,12 @@ for dependency in libqt6widgets6 libqt6webenginewidgets6 libqcustomplot2.1-qt6 l
   echo "$info" | grep '^ Depends:' | grep -q "$dependency" || { echo "no dependency on $dependency" >&2; exit 1; }
 done
 dpkg-deb --contents "$deb" | grep './usr/bin/ProjectBandwell$' >/dev/null
+dpkg-deb --contents "$deb" | grep '/bandwell/viewer.so$' >/dev/null
 
 # The packaged program keeps running until it is stopped.
 dpkg-deb -x "$deb" "$out/root"
 status=0
 QT_QPA_PLATFORM=offscreen timeout 5 "$out/root/usr/bin/ProjectBandwell" || status=$?
 [ "$status" -eq 124 ] || { echo "the packaged program ended with status $status" >&2; exit 1; }
+QT_QPA_PLATFORM=offscreen "$open_viewer" "$out/root/usr/bin/ProjectBandwell"
 echo "package is complete"

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 #include <cmath>
 #include <string>
@@ -47,8 +48,12 @@ QImage ReadImage(const QString& path, bool jpeg)
             throw BandwellError("Cannot open the picture " + path.toStdString());
         return DecodeJpeg(file.readAll());
     }
-    QImage image;
-    if (!image.load(path, "BMP"))
+    // Qt's own BMP reader, told the format: left to guess, the reader would
+    // first load every image format plugin to ask each one.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
         throw BandwellError("Cannot read the picture " + path.toStdString());
     return image;
 }

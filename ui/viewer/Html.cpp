@@ -1,11 +1,15 @@
 #include "Html.h"
 
+#include "LoadFailurePage.h"
+#include "RecordlessProfile.h"
+#include "TrimmedContextMenu.h"
 #include "ui_Html.h"
 
 #include <QEvent>
 #include <QLayout>
 #include <QFont>
 #include <QPushButton>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -50,13 +54,29 @@ TFormHTML::TFormHTML(const QUrl& homePage, QWidget* parent)
     layout()->activate();
     LayOutPanel();
     ui_->Panel1->installEventFilter(this);
+    UseTrimmedContextMenu(*ui_->CppWebBrowserHelp);
 
     connect(ui_->ButtonOSLab, &QPushButton::clicked, this, &TFormHTML::ButtonOSLabClick);
     connect(ui_->ButtonBack, &QPushButton::clicked, this, &TFormHTML::ButtonBackClick);
     connect(ui_->ButtonForward, &QPushButton::clicked, this, &TFormHTML::ButtonForwardClick);
 }
 
-TFormHTML::~TFormHTML() = default;
+TFormHTML::~TFormHTML()
+{
+    // A page must go before its profile.
+    delete page_;
+}
+
+QWebEnginePage& TFormHTML::Page()
+{
+    if (!page_) {
+        profile_ = CreateRecordlessProfile(this);
+        page_ = new QWebEnginePage(profile_, ui_->CppWebBrowserHelp);
+        ShowOwnPageOnLoadFailure(*page_);
+        ui_->CppWebBrowserHelp->setPage(page_);
+    }
+    return *page_;
+}
 
 QWebEngineView* TFormHTML::Browser() const
 {
@@ -70,22 +90,22 @@ void TFormHTML::ShowHomePage()
     show();
     raise();
     activateWindow();
-    ui_->CppWebBrowserHelp->load(homePage_);
+    Page().load(homePage_);
 }
 
 void TFormHTML::ButtonOSLabClick()
 {
-    ui_->CppWebBrowserHelp->load(homePage_);
+    Page().load(homePage_);
 }
 
 void TFormHTML::ButtonBackClick()
 {
-    ui_->CppWebBrowserHelp->back();
+    Page().triggerAction(QWebEnginePage::Back);
 }
 
 void TFormHTML::ButtonForwardClick()
 {
-    ui_->CppWebBrowserHelp->forward();
+    Page().triggerAction(QWebEnginePage::Forward);
 }
 
 bool TFormHTML::event(QEvent* event)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "HomePageViewer.h"
+
 #include <QUrl>
 #include <QWidget>
 
 #include <memory>
 
+class QWebEnginePage;
+class QWebEngineProfile;
 class QWebEngineView;
 
 namespace Ui {
@@ -22,7 +26,12 @@ class TFormHTML;
 // the viewer costs the start-up almost nothing. Closing the window only hides
 // it; it never keeps the program running (Qt::WA_QuitOnClose is off). The
 // owner destroys it before the QApplication.
-class TFormHTML : public QWidget {
+//
+// It keeps nothing and writes nothing: its page lives in an off-the-record
+// profile that refuses downloads, the page's context menu only moves through
+// the history, reloads and copies, and a load that fails shows a short page
+// of its own with the address, the reason and a link to try again.
+class TFormHTML : public QWidget, public HomePageViewer {
     Q_OBJECT
 
 public:
@@ -40,7 +49,7 @@ public:
 
     // Shows the viewer (restored if minimised), raises and activates it, also
     // when it is visible already, and navigates to the home page.
-    void ShowHomePage();
+    void ShowHomePage() override;
 
     // The address ShowHomePage and ButtonOSLab open.
     const QUrl& HomePage() const { return homePage_; }
@@ -62,7 +71,11 @@ protected:
 
 private:
     void LayOutPanel();
+    // The browser's page, made with the profile at the first navigation.
+    QWebEnginePage& Page();
 
     std::unique_ptr<Ui::TFormHTML> ui_;
     const QUrl homePage_;
+    QWebEngineProfile* profile_ = nullptr;
+    QWebEnginePage* page_ = nullptr;
 };

@@ -12,10 +12,11 @@
 // QTWEBENGINE_DISABLE_SANDBOX already set by the user is left alone.
 //
 // It also sets Qt::AA_ShareOpenGLContexts, which the engine needs before the
-// QApplication exists (Qt 6.4's WebEngine core sets it up by itself when its
-// library is loaded before the application object; setting it here as well
-// keeps that true however the library is loaded). It does not start the
-// engine.
+// QApplication exists. The engine's library, in the viewer module, is loaded
+// only long after the application object; without the attribute the engine
+// then warns that it "seems to be initialized from a plugin" and has no
+// OpenGL context to share. Neither call loads or starts the engine, and
+// neither needs its library.
 //
 // Returns true when the engine will run without its sandbox.
 bool PrepareWebEngineSandbox();

@@ -1,17 +1,19 @@
 #include "Startup.h"
 
+#include "AfterFirstPaint.h"
 #include "Bandwell.h"
 #include "BandwellApplication.h"
-#include "Html.h"
+#include "ViewerModule.h"
 
-std::unique_ptr<TFormHTML> CreateHomePageViewer() { return std::make_unique<TFormHTML>(); }
+std::unique_ptr<HomePageViewer> CreateHomePageViewer() { return std::make_unique<ViewerModule>(); }
 
 int RunBandwell(const ViewerFactory& createViewer)
 {
     try {
         TFormBandwell FormBandwell;
-        const std::unique_ptr<TFormHTML> FormHTML = createViewer();
+        const std::unique_ptr<HomePageViewer> FormHTML = createViewer();
         FormBandwell.SetShowHomePage([&FormHTML] { FormHTML->ShowHomePage(); });
+        ShowChartsAfterFirstPaint(FormBandwell);
         FormBandwell.show();
         QApplication::exec();
     } catch (...) {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Html.h"
+#include "HomePageViewer.h"
 
 #include <functional>
 #include <memory>
 
-using ViewerFactory = std::function<std::unique_ptr<TFormHTML>()>;
+using ViewerFactory = std::function<std::unique_ptr<HomePageViewer>()>;
 
-// The viewer of the laboratory's home page, hidden until it is first asked for.
-std::unique_ptr<TFormHTML> CreateHomePageViewer();
+// The viewer of the laboratory's home page, hidden until it is first asked
+// for; its module, and the web engine with it, are loaded only then.
+std::unique_ptr<HomePageViewer> CreateHomePageViewer();
 
 // Creates the main window, then the hidden viewer, and runs the event loop
 // until the main window closes. A failure during start-up shows the error

@@ -20,10 +20,13 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QMenu>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <memory>
@@ -57,14 +60,14 @@ const QByteArray PageTwo = R"(<!DOCTYPE html>
 </body></html>
 )";
 
-// A minimal HTTP/1.1 server: answers GET /one.html and /two.html, 404 for
-// anything else, one request per connection, nothing cached by the browser.
+// A minimal HTTP/1.1 server: answers GET /one.html and /two.html (whatever
+// the query), /table.csv as an attachment, 404 for anything else, one request per connection, nothing cached by the browser.
 class PageServer : public QObject {
 public:
-    bool Start()
+    bool Start(quint16 port = 0)
     {
         connect(&server_, &QTcpServer::newConnection, this, &PageServer::Accept);
-        return server_.listen(QHostAddress::LocalHost, 0);
+        return server_.listen(QHostAddress::LocalHost, port);
     }
 
     QUrl Url(const QString& path) const
@@ -103,21 +106,29 @@ private:
     {
         QByteArray status = "404 Not Found";
         QByteArray body = "<!DOCTYPE html><html><body>Not found</body></html>";
+        QByteArray type = "text/html; charset=utf-8";
+        QByteArray disposition;
         if (requestLine.size() >= 2 && requestLine[0] == "GET") {
             const QString path = QString::fromLatin1(requestLine[1]);
             ++hits_[path];
-            if (path == QLatin1String("/one.html")) {
+            const QString file = path.section(QLatin1Char('?'), 0, 0);
+            if (file == QLatin1String("/one.html")) {
                 status = "200 OK";
                 body = PageOne;
-            } else if (path == QLatin1String("/two.html")) {
+            } else if (file == QLatin1String("/two.html")) {
                 status = "200 OK";
                 body = PageTwo;
+            } else if (file == QLatin1String("/table.csv")) {
+                status = "200 OK";
+                body = "x,y\n1,2\n";
+                type = "text/csv";
+                disposition = "Content-Disposition: attachment; filename=\"table.csv\"\r\n";
             }
         } else {
             status = "405 Method Not Allowed";
         }
         socket->write("HTTP/1.1 " + status + "\r\n"
-                      "Content-Type: text/html; charset=utf-8\r\n"
+                      "Content-Type: " + type + "\r\n" + disposition +
                       "Cache-Control: no-store\r\n"
                       "Connection: close\r\n"
                       "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
@@ -253,11 +264,15 @@ private:
     }
 
     // Waits for the one load a spy counts and checks where it ended.
-    void ExpectLoaded(QSignalSpy& finished, TFormHTML& viewer, const QString& expectedPath)
+    void ExpectLoaded(QSignalSpy& finished, TFormHTML& viewer, const QUrl& expected)
     {
         WAIT_FOR_LOADS(finished, 1);
         QVERIFY(finished.first().at(0).toBool());
-        QCOMPARE(viewer.Browser()->url(), server_.Url(expectedPath));
+        QCOMPARE(viewer.Browser()->url(), expected);
+    }
+    void ExpectLoaded(QSignalSpy& finished, TFormHTML& viewer, const QString& expectedPath)
+    {
+        ExpectLoaded(finished, viewer, server_.Url(expectedPath));
     }
 
     // Shows the viewer on its home page, loaded.
@@ -268,16 +283,34 @@ private:
         ExpectLoaded(finished, viewer, "/one.html");
     }
 
+    // The value of a script run in the viewer's page; an invalid QVariant
+    // when it did not answer in time.
+    QVariant Evaluate(TFormHTML& viewer, const QString& script)
+    {
+        auto value = std::make_shared<QVariant>();
+        auto answered = std::make_shared<bool>(false);
+        viewer.Browser()->page()->runJavaScript(script, [value, answered](const QVariant& result) {
+            *value = result;
+            *answered = true;
+        });
+        if (!QTest::qWaitFor([answered] { return *answered; }, LoadTimeout)) return {};
+        return *value;
+    }
+
     // Clicks the page's link with the mouse and waits for the new page. A
     // real click it must be: Chromium lets Back skip a page that was left
     // without a user's gesture (a script's click, say).
     void FollowLink(TFormHTML& viewer, const QString& expectedPath)
     {
+        FollowLink(viewer, server_.Url(expectedPath), QStringLiteral("next"));
+    }
+    void FollowLink(TFormHTML& viewer, const QUrl& expected, const QString& linkId)
+    {
         QWebEngineView* browser = viewer.Browser();
         auto centre = std::make_shared<QVariant>();
         browser->page()->runJavaScript(
-            QStringLiteral("(function() { const r = document.getElementById('next').getBoundingClientRect();"
-                           " return [r.left + r.width / 2, r.top + r.height / 2]; })()"),
+            QStringLiteral("(function() { const r = document.getElementById('%1').getBoundingClientRect();"
+                           " return [r.left + r.width / 2, r.top + r.height / 2]; })()").arg(linkId),
             [centre](const QVariant& result) { *centre = result.isValid() ? result : QVariant(QVariantList{}); });
         QTRY_VERIFY_WITH_TIMEOUT(centre->isValid(), LoadTimeout);
         const QVariantList xy = centre->toList();
@@ -286,7 +319,7 @@ private:
         QVERIFY(surface);
         QSignalSpy finished(browser, &QWebEngineView::loadFinished);
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble())));
-        ExpectLoaded(finished, viewer, expectedPath);
+        ExpectLoaded(finished, viewer, expected);
     }
 
     // Presses a button and waits for the page the press leads to.
@@ -618,6 +651,117 @@ private slots:
         QTest::qWait(QuietPeriod);
         QVERIFY(!AnyMessageBox());
         QVERIFY(viewer.isVisible());
+    }
+
+    void failedLoadShowsOwnPageWithinTheHistory()
+    {
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            closedPort = probe.serverPort();
+        } // closed again: nothing listens there now
+        const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1/one.html?from=viewer&amp=1").arg(closedPort));
+        auto viewer = NewViewer();
+        auto* back = Control<QPushButton>(*viewer, "ButtonBack");
+        auto* forward = Control<QPushButton>(*viewer, "ButtonForward");
+        CHECKED(ShowHomeLoaded(*viewer));
+
+        // The failed load, then the page of our own in its place.
+        QSignalSpy finished(viewer->Browser(), &QWebEngineView::loadFinished);
+        viewer->Browser()->load(nowhere);
+        WAIT_FOR_LOADS(finished, 2);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(finished.at(1).at(0).toBool(), true);
+        const auto checkFailurePage = [&] {
+            const QString text = Evaluate(*viewer, QStringLiteral("document.body.innerText")).toString();
+            QVERIFY2(text.contains(QStringLiteral("ページを表示できません")), qPrintable(text));
+            QVERIFY2(text.contains(nowhere.toDisplayString()), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("接続を断りました")), qPrintable(text)); // nothing listens there
+            QCOMPARE(Evaluate(*viewer, QStringLiteral("document.getElementById('retry').href")).toString(),
+                     nowhere.toString(QUrl::FullyEncoded));
+            QVERIFY(!text.contains(QLatin1String("Chromium")));
+        };
+        CHECKED(checkFailurePage());
+        QVERIFY(!AnyMessageBox());
+
+        // Back and Forward move over it as over a real page, without going
+        // out to the address again.
+        CHECKED(PressAndLoad(back, *viewer, "/one.html"));
+        QCOMPARE(viewer->Browser()->title(), QStringLiteral("Test page one"));
+        QSignalSpy again(viewer->Browser(), &QWebEngineView::loadFinished);
+        forward->click();
+        WAIT_FOR_LOADS(again, 1);
+        CHECKED(checkFailurePage());
+        QCOMPARE(viewer->Browser()->history()->count(), 2);
+        CHECKED(PressAndLoad(back, *viewer, "/one.html"));
+        CHECKED(PressChangesNothing(back, *viewer));
+        again.clear();
+        forward->click();
+        WAIT_FOR_LOADS(again, 1);
+
+        // Once something answers there, the link loads the real page, which
+        // takes the failure page's place in the history.
+        PageServer revived;
+        QVERIFY(revived.Start(closedPort));
+        const QUrl revivedPage(QStringLiteral("http://127.0.0.1:%1/one.html?from=viewer&amp=1").arg(closedPort));
+        CHECKED(FollowLink(*viewer, revivedPage, QStringLiteral("retry")));
+        QCOMPARE(viewer->Browser()->title(), QStringLiteral("Test page one"));
+        QCOMPARE(revived.Hits("/one.html?from=viewer&amp=1"), 1);
+        QCOMPARE(viewer->Browser()->history()->count(), 2);
+        CHECKED(PressAndLoad(back, *viewer, "/one.html"));
+    }
+
+    void contextMenuOnlyMovesReloadsAndCopies()
+    {
+        auto viewer = NewViewer();
+        CHECKED(ShowHomeLoaded(*viewer));
+        QWidget* surface = viewer->Browser()->focusProxy();
+        QVERIFY(surface);
+        const auto openMenus = [] {
+            QList<QMenu*> menus;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) menus << menu;
+            return menus;
+        };
+        QCOMPARE(openMenus().size(), 0);
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(200, 150));
+        QTRY_COMPARE_WITH_TIMEOUT(openMenus().size(), 1, WindowTimeout);
+        QMenu* menu = openMenus().first();
+        QWebEngineView* browser = viewer->Browser();
+        QList<QAction*> expected;
+        for (auto action : {QWebEnginePage::Back, QWebEnginePage::Forward, QWebEnginePage::Reload, QWebEnginePage::Copy})
+            expected << browser->pageAction(action);
+        QCOMPARE(menu->actions(), expected);
+        for (auto action : {QWebEnginePage::ViewSource, QWebEnginePage::SavePage, QWebEnginePage::DownloadLinkToDisk,
+                            QWebEnginePage::DownloadImageToDisk, QWebEnginePage::OpenLinkInNewWindow,
+                            QWebEnginePage::InspectElement})
+            QVERIFY(!menu->actions().contains(browser->pageAction(action)));
+        menu->close();
+        QTRY_COMPARE_WITH_TIMEOUT(openMenus().size(), 0, WindowTimeout);
+    }
+
+    void downloadsAreRefusedAndNothingIsKept()
+    {
+        auto viewer = NewViewer();
+        CHECKED(ShowHomeLoaded(*viewer));
+        QWebEngineProfile* profile = viewer->Browser()->page()->profile();
+        QVERIFY(profile->isOffTheRecord());
+        QVERIFY(profile != QWebEngineProfile::defaultProfile());
+
+        QList<QWebEngineDownloadRequest::DownloadState> states;
+        connect(profile, &QWebEngineProfile::downloadRequested, this,
+                [&states](QWebEngineDownloadRequest* download) {
+                    // Reached after the viewer's own handler.
+                    states << download->state();
+                }, Qt::DirectConnection);
+        viewer->Browser()->load(server_.Url("/table.csv"));
+        QTRY_COMPARE_WITH_TIMEOUT(server_.Hits("/table.csv"), 1, LoadTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, LoadTimeout);
+        QCOMPARE(states.first(), QWebEngineDownloadRequest::DownloadCancelled);
+        QTest::qWait(QuietPeriod);
+        QVERIFY(!AnyMessageBox());
+        QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/Downloads")).exists(QStringLiteral("table.csv")));
     }
 
     void cleanupTestCase() { mainWindow_.reset(); }

@@ -5,8 +5,8 @@
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "BandwellError.h"
-#include "Html.h"
 #include "MemoryWindow.h"
+#include "ViewerModule.h"
 #include "WebEngineSandbox.h"
 #include "WindowMirror.h"
 
@@ -82,8 +82,13 @@ private slots:
         page.close();
 
         TFormBandwell window;
-        TFormHTML viewer(QUrl::fromLocalFile(page.fileName()));
+        ViewerModule viewer(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE), QUrl::fromLocalFile(page.fileName()));
         window.SetShowHomePage([&viewer] { viewer.ShowHomePage(); });
+        const auto viewerVisible = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("FormHTML") && w->isVisible()) return true;
+            return false;
+        };
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -112,7 +117,7 @@ private slots:
                                 : 10000;
         // The web engine's first page load settles before memory is watched.
         laboratory->click();
-        QTRY_VERIFY_WITH_TIMEOUT(viewer.isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(viewerVisible(), 10000);
         QTest::qWait(2000);
         window.activateWindow();
 

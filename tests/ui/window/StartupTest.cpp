@@ -1,43 +1,173 @@
-// The whole start-up with the real viewer: the program runs until its main
-// window closes, also while the viewer is open, and then ends cleanly.
+// The whole start-up with the viewer's module: the program runs until its
+// main window closes, also while the viewer is open, and then ends cleanly;
+// without a usable module it starts and calculates all the same, and the
+// laboratory button shows the error box, trying again at every press.
 #include "Bandwell.h"
 #include "BandwellApplication.h"
+#include "BandwellError.h"
 #include "Startup.h"
+#include "ViewerModule.h"
 #include "WebEngineSandbox.h"
 
 #include <QFile>
-#include <QPointer>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <qcustomplot.h>
+
+namespace {
+
+TFormBandwell* MainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TFormBandwell*>(w); form && form->isVisible()) return form;
+    return nullptr;
+}
+
+// The viewer's window, made by the module once it is loaded.
+QWidget* ViewerWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FormHTML")) return w;
+    return nullptr;
+}
+
+void Press(QWidget& window, const char* button) { window.findChild<QPushButton*>(button)->click(); }
+
+}  // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
 
+private:
+    QTemporaryDir folder_;
+    QUrl home_;
+
 private slots:
-    void closingTheMainWindowEndsTheProgramWithTheViewerOpen()
+    void initTestCase()
     {
-        QTemporaryDir folder;
-        QFile page(folder.filePath("home.html"));
+        QVERIFY(folder_.isValid());
+        QFile page(folder_.filePath("home.html"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<html><body>Laboratory</body></html>");
         page.close();
+        home_ = QUrl::fromLocalFile(page.fileName());
+    }
 
-        QPointer<TFormHTML> viewer;
-        bool mainWindowShown = false;
+    void withoutAUsableModuleTheButtonShowsTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("reason");  // part of the loader's own words
+        QTest::newRow("missing") << folder_.filePath("missing/viewer.so") << "ファイルがありません";
+        QFile broken(folder_.filePath("broken.so"));
+        if (broken.open(QIODevice::WriteOnly)) broken.write(QByteArray(4096, 'x'));
+        broken.close();
+        QTest::newRow("not a library") << broken.fileName() << "invalid ELF header";
+        // A shared library that loads but has not the viewer's entry.
+        QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
+                                  << "BandwellCreateHomePageViewer";
+    }
+    void withoutAUsableModuleTheButtonShowsTheErrorBox()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        QVERIFY(module.contains(QLatin1String("missing")) || QFile::exists(module));
+
+        QStringList boxes;
+        QString potential;
+        bool viewerSeen = false;
         bool timedOut = false;
+        int presses = 0;
+        // Its own timer: a timer does not fire again while its handler (here
+        // the press that opened the box) still runs.
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QTimer steps;
+        steps.setInterval(20);
+        connect(&steps, &QTimer::timeout, [&] {
+            TFormBandwell* window = MainWindow();
+            if (!window) return;
+            if (potential.isEmpty()) {
+                Press(*window, "ButtonCalcuationIV");
+                potential = window->findChild<QLabel*>("LabelDiffusionPotential")->text();
+            } else if (presses < 2) {
+                ++presses;
+                Press(*window, "ButtonHTML");
+            } else {
+                viewerSeen = ViewerWindow() != nullptr;
+                window->close();
+            }
+        });
+        QTimer::singleShot(20000, [&timedOut] {
+            timedOut = true;
+            QApplication::exit(1);
+        });
+        answer.start();
+        steps.start();
+        const int result = RunBandwell([&] { return std::make_unique<ViewerModule>(module, home_); });
+        steps.stop();
+        answer.stop();
+
+        QVERIFY(!timedOut);
+        QCOMPARE(result, 0);
+        QVERIFY2(potential.startsWith(QLatin1String("0.")) || potential.startsWith(QLatin1String("0,")),
+                 qPrintable(potential));
+        QCOMPARE(presses, 2);
+        QCOMPARE(boxes.size(), 2);  // one for each press: each tried again
+        for (const QString& text : boxes) {
+            QVERIFY2(text.contains(module), qPrintable(text));
+            QVERIFY2(text.contains(reason), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("ウェブページ表示部品")), qPrintable(text));
+        }
+        QVERIFY(!viewerSeen);
+    }
+
+    void aModuleThatAppearsIsLoadedAtTheNextPress()
+    {
+        QTemporaryDir modules;
+        const QString module = modules.filePath("viewer.so");
+        ViewerModule viewer(module, home_);
+        QVERIFY_EXCEPTION_THROWN(viewer.ShowHomePage(), BandwellError);
+        QVERIFY(!viewer.Loaded());
+        QVERIFY(QFile::copy(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE), module));
+        viewer.ShowHomePage();
+        QVERIFY(viewer.Loaded());
+        QTRY_VERIFY_WITH_TIMEOUT(ViewerWindow() && ViewerWindow()->isVisible(), 10000);
+    }
+
+    void closingTheMainWindowEndsTheProgramWithTheViewerOpen()
+    {
+        bool mainWindowShown = false;
+        bool viewerShown = false;
+        bool loadedBeforeFirstPaint = false;
+        bool timedOut = false;
+        ViewerModule* viewer = nullptr;
         QTimer steps;
         steps.setInterval(50);
         connect(&steps, &QTimer::timeout, [&] {
-            TFormBandwell* window = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* form = qobject_cast<TFormBandwell*>(w)) window = form;
-            if (!window || !window->isVisible()) return;
-            mainWindowShown = true;
-            if (!viewer->isVisible()) {
-                window->findChild<QPushButton*>("ButtonHTML")->click();
+            TFormBandwell* window = MainWindow();
+            if (!window) return;
+            if (!mainWindowShown) {
+                mainWindowShown = true;
+                // Shown and painted: the engine is still not loaded.
+                loadedBeforeFirstPaint = viewer->Loaded();
+            }
+            QWidget* viewerWindow = ViewerWindow();
+            if (!viewerWindow || !viewerWindow->isVisible()) {
+                Press(*window, "ButtonHTML");
             } else {
+                viewerShown = true;
                 window->close();
             }
         });
@@ -47,9 +177,8 @@ private slots:
         });
         steps.start();
 
-        const QUrl home = QUrl::fromLocalFile(page.fileName());
-        const int result = RunBandwell([&viewer, &home] {
-            auto created = std::make_unique<TFormHTML>(home);
+        const int result = RunBandwell([&] {
+            auto created = std::make_unique<ViewerModule>(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE), home_);
             viewer = created.get();
             return created;
         });
@@ -57,7 +186,65 @@ private slots:
         QVERIFY(!timedOut);
         QCOMPARE(result, 0);
         QVERIFY(mainWindowShown);
-        QVERIFY(viewer.isNull());  // destroyed with the start-up, before the application
+        QVERIFY(!loadedBeforeFirstPaint);
+        QVERIFY(viewerShown);
+        QVERIFY(!ViewerWindow());  // destroyed with the start-up, before the application
+    }
+
+    void chartsJoinRightAfterTheFirstPaint()
+    {
+        // The window's first paint leaves the charts out; a moment later
+        // the window looks exactly like one shown with its charts at once.
+        struct FirstPaint : QObject {
+            int chartsVisible = -1;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && chartsVisible < 0)
+                    if (auto* window = qobject_cast<TFormBandwell*>(watched)) {
+                        chartsVisible = 0;
+                        for (QCustomPlot* chart : window->findChildren<QCustomPlot*>())
+                            chartsVisible += chart->isVisible() ? 1 : 0;
+                    }
+                return false;
+            }
+        } firstPaint;
+        qApp->installEventFilter(&firstPaint);
+
+        QImage started;
+        QTimer steps;
+        steps.setInterval(50);
+        connect(&steps, &QTimer::timeout, [&] {
+            TFormBandwell* window = MainWindow();
+            if (!window || firstPaint.chartsVisible < 0) return;
+            for (QCustomPlot* chart : window->findChildren<QCustomPlot*>())
+                if (!chart->isVisible()) return;
+            started = window->grab().toImage();
+            window->close();
+        });
+        QTimer::singleShot(20000, [] { QApplication::exit(1); });
+        steps.start();
+        RunBandwell([] { return std::make_unique<ViewerModule>(QStringLiteral("unused")); });
+        steps.stop();
+        qApp->removeEventFilter(&firstPaint);
+        QCOMPARE(firstPaint.chartsVisible, 0);
+        QVERIFY(!started.isNull());
+
+        TFormBandwell direct;
+        direct.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&direct));
+        QTest::qWait(100);
+        const QImage shown = direct.grab().toImage();
+        QCOMPARE(started.size(), shown.size());
+        QVERIFY(started == shown);
+    }
+
+    void theModuleIsFoundBesideTheProgram()
+    {
+        // The program's folder and the module's share the build tree's layout
+        // with the installed one: <folder>/ProjectBandwell finds the module.
+        const QString programFolder = QFileInfo(QStringLiteral(BANDWELL_PROGRAM_FILE)).absolutePath();
+        QCOMPARE(ViewerModule::ViewerModulePathFor(programFolder),
+                 QFileInfo(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE)).absoluteFilePath());
     }
 };
 

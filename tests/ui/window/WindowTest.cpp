@@ -2,7 +2,6 @@
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "BandwellError.h"
-#include "Html.h"
 #include "MemoryWindow.h"
 #include "NumberText.h"
 #include "Startup.h"
@@ -516,7 +515,7 @@ private slots:
         window_.reset();
         int result = -1;
         const SeenBox box = AnswerBoxes([&result] {
-            result = RunBandwell([]() -> std::unique_ptr<TFormHTML> { throw BandwellError("No browser"); });
+            result = RunBandwell([]() -> std::unique_ptr<HomePageViewer> { throw BandwellError("No browser"); });
         });
         QCOMPARE(result, 0);
         QCOMPARE(box.count, 1);

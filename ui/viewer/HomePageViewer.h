@@ -1,0 +1,13 @@
+#pragma once
+
+// What the main window knows of the web page viewer: a window that can be
+// shown on the laboratory's home page. The viewer itself, and the web engine
+// behind it, live in a module that is loaded only when it is first asked for.
+class HomePageViewer {
+public:
+    virtual ~HomePageViewer() = default;
+
+    // Shows the viewer in front and loads the home page. Throws BandwellError
+    // when the viewer cannot be made.
+    virtual void ShowHomePage() = 0;
+};

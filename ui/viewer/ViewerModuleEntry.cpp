@@ -1,0 +1,83 @@
+// The viewer module's entry: the only way into the module from the program.
+#include "ViewerModuleEntry.h"
+
+#include "Html.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+// The first of the places Qt WebEngine looks in (an environment variable, the
+// Qt installation, the program's folder) that holds file, or the empty text.
+QString FindEngineFile(const char* variable, const QStringList& folders, const QString& file)
+{
+    QStringList candidates;
+    if (qEnvironmentVariableIsSet(variable)) {
+        const QString set = qEnvironmentVariable(variable);
+        candidates << (file.isEmpty() || QFileInfo(set).isFile() ? set : set + QLatin1Char('/') + file);
+    }
+    for (const QString& folder : folders) candidates << folder + QLatin1Char('/') + file;
+    for (const QString& candidate : candidates)
+        if (QFileInfo(candidate).isFile()) return candidate;
+    return {};
+}
+
+// What of the engine's installation is missing, or the empty text. Without
+// its helper program or its resources the engine would end the whole
+// process at its first page instead of failing.
+QString MissingEnginePart()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    if (FindEngineFile("QTWEBENGINEPROCESS_PATH",
+                       {QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath), program},
+                       QStringLiteral("QtWebEngineProcess"))
+            .isEmpty())
+        return QStringLiteral("補助プログラム QtWebEngineProcess が %1 にありません")
+            .arg(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath));
+    if (FindEngineFile("QTWEBENGINE_RESOURCES_PATH",
+                       {QLibraryInfo::path(QLibraryInfo::DataPath) + QStringLiteral("/resources"), program},
+                       QStringLiteral("qtwebengine_resources.pak"))
+            .isEmpty())
+        return QStringLiteral("リソース qtwebengine_resources.pak が %1/resources にありません")
+            .arg(QLibraryInfo::path(QLibraryInfo::DataPath));
+    return {};
+}
+
+void Tell(const QString& reason, char* whyNot, int whyNotSize)
+{
+    if (!whyNot || whyNotSize <= 0) return;
+    const QByteArray text = reason.toUtf8();
+    const int length = std::min(static_cast<int>(text.size()), whyNotSize - 1);
+    std::memcpy(whyNot, text.constData(), static_cast<std::size_t>(length));
+    whyNot[length] = '\0';
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT HomePageViewer* BandwellCreateHomePageViewer(const char* homePageUrl, char* whyNot,
+                                                                      int whyNotSize)
+{
+    const QString missing = MissingEnginePart();
+    if (!missing.isEmpty()) {
+        Tell(missing, whyNot, whyNotSize);
+        return nullptr;
+    }
+    // The engine's drawing (Qt Quick on OpenGL, where there is a GPU) would
+    // otherwise keep its compiled shaders under ~/.cache; the program keeps
+    // nothing. Read when the first shader is built, so not too late here.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    try {
+        if (homePageUrl) return new TFormHTML(QUrl::fromEncoded(homePageUrl));
+        return new TFormHTML();
+    } catch (const std::exception& e) {
+        Tell(QString::fromUtf8(e.what()), whyNot, whyNotSize);
+        return nullptr;
+    }
+}
