@@ -16,6 +16,17 @@ struct ShownValue {
     std::string Unit;  // e.g. "V", "cm^-3"; empty for none
 };
 
+// Appends the values of `from` whose keys `to` does not hold yet, so that a
+// number two parts of the program show is listed once.
+inline void AppendNewValues(std::vector<ShownValue>& to, std::vector<ShownValue> from)
+{
+    for (ShownValue& value : from) {
+        bool known = false;
+        for (const ShownValue& held : to) known = known || held.Key == value.Key;
+        if (!known) to.push_back(std::move(value));
+    }
+}
+
 // One curve of a chart, named in words ("forward", "Ec", "pinned forward").
 struct NamedCurve {
     std::string Name;

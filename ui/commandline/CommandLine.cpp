@@ -5,6 +5,7 @@
 #include "CommandLineExport.h"
 #include "ErrorBox.h"
 #include "InMemoryWindow.h"
+#include "JunctionDetails.h"
 #include "ResultFiles.h"
 #include "SaveFile.h"
 
@@ -119,7 +120,9 @@ std::vector<ShownValue> Calculate(const Options& options)
     PutInputs(options, window);
     JunctionModel model;
     RunCalculation(window, model);
-    return MainWindowValues(window);
+    std::vector<ShownValue> values = MainWindowValues(window);
+    AppendNewValues(values, JunctionDetailValues(model, "inf"));
+    return values;
 }
 
 }  // namespace

@@ -45,3 +45,17 @@ void JunctionDetailsLink::ShowInWindow()
     if (run_) window_->ShowRun(*run_);
     else window_->ShowNoRun();
 }
+
+void JunctionDetailsLink::AppendValues(std::vector<ShownValue>& values) const
+{
+    if (!run_) return;
+    AppendNewValues(values, JunctionDetailValues(*run_, "inf"));
+}
+
+void JunctionDetailsLink::AppendCharts(std::vector<ExportChart>& charts) const
+{
+    if (!run_) return;
+    std::vector<ChartData> data = JunctionDetailCharts(*run_);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        charts.push_back({std::move(data[i]), window_ ? &window_->ChartPlot(static_cast<int>(i)) : nullptr});
+}

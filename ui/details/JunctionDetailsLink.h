@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JunctionDetails.h"
+#include "ResultFiles.h"
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,12 @@ public:
     void RunCompleted(const JunctionModel& model);
     // After Reset: no run to show.
     void Clear();
+
+    // The last completed run's quantities and charts, after the main window's:
+    // infinity written "inf" as on the command line; the charts' images only
+    // once the window exists.
+    void AppendValues(std::vector<ShownValue>& values) const;
+    void AppendCharts(std::vector<ExportChart>& charts) const;
 
     // Nothing until first opened.
     TFormJunctionDetails* Window() const { return window_.get(); }

@@ -71,9 +71,28 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     AddExploringActions();
 
     results_ = new ResultsOut(*this);
+    ConnectResultsOut();
 
     WriteDefaultTexts(*this);
     ui_->ButtonHTML->setFocus();
+}
+
+// The details and the pinned run join what leaves the window: their entries in
+// every chart's menu, the details' numbers and charts after the window's, and
+// the pinned curves in their chart's data.
+void TFormBandwell::ConnectResultsOut()
+{
+    results_->AddChartMenuAction(&details_->OpenAction());
+    results_->AddChartMenuAction(pinAction_);
+    results_->AddChartMenuAction(unpinAction_);
+    results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
+    results_->AddCharts([this](std::vector<ExportChart>& charts) {
+        for (ExportChart& exported : charts)
+            for (Chart chart : AllCharts)
+                if (exported.Plot == &ChartPanel(chart))
+                    for (NamedCurve& curve : PinnedCurves(chart)) exported.Data.Curves.push_back(std::move(curve));
+        details_->AppendCharts(charts);
+    });
 }
 
 void TFormBandwell::AddExploringActions()

@@ -63,6 +63,7 @@ public:
 private:
     void ShowAllSeries();
     void AddExploringActions();
+    void ConnectResultsOut();
 
     std::unique_ptr<Ui::TFormBandwell> ui_;
     std::map<TextId, std::unique_ptr<TextField>> fields_;

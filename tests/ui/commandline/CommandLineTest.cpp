@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(outcome.status, 0);
         QCOMPARE(outcome.err, QByteArray());
         QCOMPARE(outcome.out.toStdString(), ValueLines(window->Results().ShownValues()));
-        QCOMPARE(outcome.out.count('\n'), 12);
+        QCOMPARE(outcome.out.count('\n'), 25);
     }
 
     void valuesNeedNoDisplay()
@@ -110,6 +110,19 @@ private slots:
         const Outcome outcome = Run({"--values"}, environment);
         QCOMPARE(outcome.status, 0);
         QVERIFY(outcome.out.startsWith("donor_density_input\t1E15\n"));
+
+        // Every key once: the window's numbers, then the junction details'.
+        QStringList keys;
+        for (const QByteArray& line : outcome.out.split('\n'))
+            if (!line.isEmpty()) keys << QString::fromUtf8(line.left(line.indexOf('\t')));
+        const QStringList expected = {
+            "donor_density_input", "acceptor_density_input", "junction_area_input", "bias_input", "donor_density",
+            "acceptor_density", "junction_area", "bias", "diffusion_potential", "diffusion_current_n",
+            "diffusion_current_p", "total_current", "intrinsic_density", "thermal_voltage", "depletion_width_n",
+            "depletion_width_p", "depletion_width", "maximum_field", "junction_capacitance", "capacitance_per_area",
+            "saturation_current", "electron_diffusion_length", "hole_diffusion_length",
+            "electron_diffusion_coefficient", "hole_diffusion_coefficient"};
+        QCOMPARE(keys, expected);
     }
 
     void exportWritesWhatCtrlSWrites_data()
@@ -136,7 +149,13 @@ private slots:
         for (const ExportChart& chart : charts) {
             const QString stem = folder + '/' + QString::fromStdString(chart.Data.FileStem);
             QCOMPARE(ReadAll(stem + ".csv").toStdString(), CsvText(chart.Data, results.Run()));
-            const QByteArray image = ReadAll(stem + '.' + (format.isEmpty() ? "png" : format));
+            const QString imagePath = stem + '.' + (format.isEmpty() ? "png" : format);
+            // The details' charts have no picture while their window was never opened.
+            if (!chart.Plot) {
+                QVERIFY(!QFile::exists(imagePath));
+                continue;
+            }
+            const QByteArray image = ReadAll(imagePath);
             if (format == "svg") {
                 QVERIFY(QSvgRenderer(image).isValid());
             } else if (format == "pdf") {
@@ -148,7 +167,7 @@ private slots:
             }
         }
         QCOMPARE(ReadAll(folder + "/values.txt").toStdString(), ValueLines(results.ShownValues()));
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 9);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 13);
     }
 
     void badInputExitsOneWithTheErrorBoxText_data()

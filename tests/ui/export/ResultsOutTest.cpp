@@ -158,33 +158,44 @@ private slots:
             QVERIFY(png.load(folder + '/' + stems[i] + ".png"));
             QCOMPARE(png.size(), Plot(AllCharts[i]).size() * 2);
         }
-        QCOMPARE(ReadAll(folder + "/values.txt").toStdString(), ValueLines(MainWindowValues(*window_)));
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 9);
+        // The window's numbers, then the junction details' of the same run.
+        const std::string values = ReadAll(folder + "/values.txt").toStdString();
+        QCOMPARE(values, ValueLines(window_->Results().ShownValues()));
+        QVERIFY(values.starts_with(ValueLines(MainWindowValues(*window_))));
+        QVERIFY(values.find("\ndepletion_width\t") != std::string::npos);
+        // The details' charts as CSV; their pictures only once their window exists.
+        for (const char* stem : {"space-charge", "field", "capacitance", "inverse-capacitance-squared"}) {
+            QVERIFY(QFile::exists(folder + '/' + stem + ".csv"));
+            QVERIFY(!QFile::exists(folder + '/' + stem + ".png"));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 13);
     }
 
     // Other features append numbers and charts; they come after the main ones.
     void extendersAppendValuesAndCharts()
     {
+        const std::size_t valueCount = window_->Results().ShownValues().size();
+        const std::size_t chartCount = window_->Results().ExportCharts().size();
         window_->Results().AddValues([](std::vector<ShownValue>& values) {
-            values.push_back({"depletion_width", "空乏層幅", "1E-6", "m"});
+            values.push_back({"extra_width", "追加の幅", "1E-6", "m"});
         });
         window_->Results().AddCharts([](std::vector<ExportChart>& charts) {
             charts.front().Data.Curves.push_back({"pinned forward", {{0.1, 1e-9}}});
-            charts.push_back({{"space-charge", "x [um]", "rho [C/m^3]", {}}, nullptr});
+            charts.push_back({{"extra-chart", "x [um]", "rho [C/m^3]", {}}, nullptr});
         });
         const std::vector<ShownValue> values = window_->Results().ShownValues();
-        QCOMPARE(values.size(), 13u);
+        QCOMPARE(values.size(), valueCount + 1);
         QCOMPARE(values[11].Key, std::string("total_current"));
-        QCOMPARE(values[12].Key, std::string("depletion_width"));
+        QCOMPARE(values.back().Key, std::string("extra_width"));
         const std::vector<ExportChart> charts = window_->Results().ExportCharts();
-        QCOMPARE(charts.size(), 5u);
+        QCOMPARE(charts.size(), chartCount + 1);
         QCOMPARE(charts[0].Data.Curves.back().Name, std::string("pinned forward"));
 
         const QString folder = scratch_.filePath("extended");
         window_->Results().SaveEverythingInto(folder);
-        QVERIFY(QFile::exists(folder + "/space-charge.csv"));
+        QVERIFY(QFile::exists(folder + "/extra-chart.csv"));
         QVERIFY(ReadAll(folder + "/current-voltage.csv").contains("pinned forward,0.1,1e-09\r\n"));
-        QVERIFY(ReadAll(folder + "/values.txt").endsWith("total_current\t-2.335716E-13\ndepletion_width\t1E-6\n"));
+        QVERIFY(ReadAll(folder + "/values.txt").endsWith("hole_diffusion_coefficient\t15\nextra_width\t1E-6\n"));
     }
 
     void saveIntoAnImpossibleFolderLeavesNoFile()
@@ -305,7 +316,8 @@ private slots:
             for (QAction* action : menus.front()->actions())
                 names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
             QCOMPARE(names, QStringList({"SaveChartImage", "SaveChartCsv", "CopyChartImage", "CopyChartData",
-                                         "PrintChart", "ResetChartRange", "|", ""}));
+                                         "PrintChart", "ResetChartRange", "|", "ActionJunctionDetails", "ActionPin",
+                                         "ActionUnpin", ""}));
             QCOMPARE(menus.front()->actions().back(), &extra);
 
             // The menu's data and image entries act on this chart.
@@ -374,7 +386,7 @@ private slots:
         auto* edit = window_->findChild<QLineEdit*>("EditDonorDensity");
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(QApplication::clipboard()->text().toStdString(), ValueTable(MainWindowValues(*window_)));
+        QCOMPARE(QApplication::clipboard()->text().toStdString(), ValueTable(window_->Results().ShownValues()));
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("ドナー密度（入力）\t1E15\tcm^-3\n")));
 
         edit->setSelection(0, 2);

@@ -6,6 +6,7 @@
 #include "InputStepper.h"
 #include "MemoryWindow.h"
 #include "PinnedRun.h"
+#include "ResultsOut.h"
 #include "WindowMirror.h"
 
 #include <QAction>
@@ -20,6 +21,14 @@
 namespace {
 
 constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
+
+// A chart's place in AllCharts, which is also the order of the exported charts.
+int AllChartIndex(Chart chart)
+{
+    for (int i = 0; i < 4; ++i)
+        if (AllCharts[i] == chart) return i;
+    return -1;
+}
 const char* const EditNames[] = {"EditDonorDensity", "EditAcceptorDensity", "EditJunctionArea", "EditBias"};
 
 // Counts the error boxes an action opens, answering each with OK.
@@ -278,6 +287,13 @@ private slots:
                 const int count = ChartSeriesSet::SeriesCount(chart);
                 QCOMPARE(pinnedCount(chart), run ? count : 0);
                 QCOMPARE(int(curves.size()), run ? count : 0);
+                // Saved data holds the live curves, then the pinned ones.
+                const ChartData exported = window_->Results().ExportCharts().at(std::size_t(AllChartIndex(chart))).Data;
+                QCOMPARE(int(exported.Curves.size()), count + (run ? count : 0));
+                for (int k = 0; k < int(curves.size()); ++k) {
+                    QCOMPARE(exported.Curves[std::size_t(count + k)].Name, curves[std::size_t(k)].Name);
+                    QCOMPARE(exported.Curves[std::size_t(count + k)].Points.size(), curves[std::size_t(k)].Points.size());
+                }
                 for (int k = 0; k < int(curves.size()); ++k) {
                     QCOMPARE(curves[k].Name, "pinned " + CurveName(chart, k));
                     const ChartSeries& series = run->series.At(chart, k);
