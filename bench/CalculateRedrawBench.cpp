@@ -1,7 +1,6 @@
 // From a click on Calculate to all four charts redrawn, on the offscreen
 // platform at the window's size.
 #include "Bandwell.h"
-#include "BandwellApplication.h"
 
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -30,13 +29,3 @@ void CalculateToChartsRedrawn(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(CalculateToChartsRedrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    BandwellApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

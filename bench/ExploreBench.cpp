@@ -3,7 +3,6 @@
 // with its readout, and one Up-key step of the bias from the key press to
 // four charts redrawn.
 #include "Bandwell.h"
-#include "BandwellApplication.h"
 #include "ChartValueTracer.h"
 
 #include <QLineEdit>
@@ -84,13 +83,3 @@ BENCHMARK_CAPTURE(HoverMove, EnergyBandPainted, Chart::EnergyBand, true)->Unit(b
 BENCHMARK_CAPTURE(HoverMove, Voltage, Chart::Voltage, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HoverMove, CurrentVoltage, Chart::IV, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UpKeyStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    BandwellApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
