@@ -17,6 +17,7 @@
 #include "BandwellApplication.h"
 #endif
 #if defined(PROBE_AS_BUILT)
+#include "FontConfigWarmUp.h"
 #include "Startup.h"
 #include "WebEngineSandbox.h"
 #endif
@@ -53,9 +54,11 @@ int main(int argc, char** argv)
 {
     FirstPaint firstPaint;
 #if defined(PROBE_AS_BUILT)
+    FontConfigWarmUp fonts;
     PrepareWebEngineSandbox();
     BandwellApplication app(argc, argv);
     app.installEventFilter(&firstPaint);
+    fonts.Wait();
     return RunBandwell();
 #elif defined(PROBE_BANDWELL)
     BandwellApplication app(argc, argv);

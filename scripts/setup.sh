@@ -7,7 +7,7 @@ packages=(
   g++ cmake make
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libqcustomplot-dev qt6-webengine-dev
-  libjpeg-dev
+  libjpeg-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-liberation
   xvfb xauth x11-apps imagemagick xdotool
   clang libclang-rt-14-dev valgrind
