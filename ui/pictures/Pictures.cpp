@@ -1,11 +1,11 @@
 #include "Pictures.h"
 
 #include "BandwellError.h"
+#include "BmpDecoder.h"
 #include "JpegDecoder.h"
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 #include <cmath>
 #include <string>
@@ -42,20 +42,15 @@ const PictureFile& File(int number)
 
 QImage ReadImage(const QString& path, bool jpeg)
 {
-    if (jpeg) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw BandwellError("Cannot open the picture " + path.toStdString());
-        return DecodeJpeg(file.readAll());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BandwellError("Cannot open the picture " + path.toStdString());
+    const QByteArray data = file.readAll();
+    try {
+        return jpeg ? DecodeJpeg(data) : DecodeBmp(data);
+    } catch (const BandwellError& error) {
+        throw BandwellError("Cannot read the picture " + path.toStdString() + ": " + error.Message());
     }
-    // Qt's own BMP reader, told the format: left to guess, the reader would
-    // first load every image format plugin to ask each one.
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw BandwellError("Cannot read the picture " + path.toStdString());
-    return image;
 }
 
 }  // namespace

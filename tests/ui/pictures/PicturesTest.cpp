@@ -1,6 +1,7 @@
 // The four pictures of the main window, their loader and the libjpeg decoder.
 
 #include "BandwellError.h"
+#include "BmpDecoder.h"
 #include "JpegDecoder.h"
 #include "Pictures.h"
 
@@ -12,6 +13,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -116,6 +118,9 @@ private slots:
     void picturesAreBlackOnWhite();
     void bitmapsAre24Bit_data();
     void bitmapsAre24Bit();
+    void decodesBitmapRowsInTheirOrder();
+    void refusesBadBitmaps_data();
+    void refusesBadBitmaps();
     void refusesUnknownPicturesAndRatios();
 };
 
@@ -310,6 +315,73 @@ void PicturesTest::bitmapsAre24Bit()
     QCOMPARE(qFromLittleEndian<quint32>(bytes + 30), 0u);            // BI_RGB, uncompressed
     const qsizetype rowBytes = (size.width() * 3 + 3) / 4 * 4;
     QVERIFY(data.size() >= qFromLittleEndian<quint32>(bytes + 10) + rowBytes * size.height());
+
+    // The program's own decoder reads every pixel as Qt's BMP reader does.
+    QImageReader reader(path, "bmp");
+    QImage byQt = reader.read().convertToFormat(QImage::Format_RGB888);
+    QVERIFY(!byQt.isNull());
+    byQt.setDevicePixelRatio(1);  // Qt's reader takes the ratio from "@2x" in the name
+    QCOMPARE(DecodeBmp(data), byQt);
+}
+
+namespace {
+
+// A 2 × 2 bitmap: red, green on the top row, blue, white below; rows padded to
+// four bytes, stored from the bottom unless topDown.
+QByteArray TinyBitmap(bool topDown)
+{
+    const uchar top[] = {0, 0, 255, 0, 255, 0, 0, 0};  // blue, green, red order; 2 padding bytes
+    const uchar bottom[] = {255, 0, 0, 255, 255, 255, 0, 0};
+    QByteArray pixels;
+    for (const uchar* row : topDown ? std::array{top, bottom} : std::array{bottom, top})
+        pixels.append(reinterpret_cast<const char*>(row), 8);
+    QByteArray data(54, '\0');
+    auto* bytes = reinterpret_cast<uchar*>(data.data());
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(quint32(54 + pixels.size()), bytes + 2);
+    qToLittleEndian<quint32>(54, bytes + 10);
+    qToLittleEndian<quint32>(40, bytes + 14);
+    qToLittleEndian<qint32>(2, bytes + 18);
+    qToLittleEndian<qint32>(topDown ? -2 : 2, bytes + 22);
+    qToLittleEndian<quint16>(1, bytes + 26);
+    qToLittleEndian<quint16>(24, bytes + 28);
+    return data + pixels;
+}
+
+}  // namespace
+
+void PicturesTest::decodesBitmapRowsInTheirOrder()
+{
+    for (bool topDown : {false, true}) {
+        const QImage image = DecodeBmp(TinyBitmap(topDown));
+        QCOMPARE(image.size(), QSize(2, 2));
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(1, 0), qRgb(0, 255, 0));
+        QCOMPARE(image.pixel(0, 1), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(1, 1), qRgb(255, 255, 255));
+    }
+}
+
+void PicturesTest::refusesBadBitmaps_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray good = TinyBitmap(false);
+    const auto with = [&good](int at, QByteArray bytes) { return QByteArray(good).replace(at, bytes.size(), bytes); };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not BM") << with(0, "XX");
+    QTest::newRow("header cut short") << good.left(40);
+    QTest::newRow("pixels cut short") << good.left(good.size() - 1);
+    QTest::newRow("32 bits a pixel") << with(28, QByteArray("\x20\x00", 2));
+    QTest::newRow("run-length coded") << with(30, QByteArray("\x01\x00\x00\x00", 4));
+    QTest::newRow("no width") << with(18, QByteArray(4, '\0'));
+    QTest::newRow("pixels before the header's end") << with(10, QByteArray("\x10\x00\x00\x00", 4));
+}
+
+void PicturesTest::refusesBadBitmaps()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY_THROWS_EXCEPTION(BandwellError, DecodeBmp(data));
 }
 
 void PicturesTest::refusesUnknownPicturesAndRatios()
