@@ -3,6 +3,7 @@
 #include "BandDiagram.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the program hands out of a run: the numbers as they are copied, saved
