@@ -14,7 +14,7 @@ void CalculateToChartsRedrawn(benchmark::State& state)
     window.show();
     QCoreApplication::processEvents();
     int redrawn = 0;
-    for (Chart chart : {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage})
+    for (Chart chart : AllCharts)
         QObject::connect(&window.ChartPanel(chart), &QCustomPlot::afterReplot, [&redrawn] { ++redrawn; });
     auto* calculate = window.findChild<QPushButton*>("ButtonCalcuationIV");
 

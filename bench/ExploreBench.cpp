@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
-
 void ShowCalculated(TFormBandwell& window)
 {
     window.show();

@@ -23,6 +23,9 @@ private:
 
 enum class Chart { IV, LnIV, EnergyBand, Voltage };
 
+// The four charts of the window, in the order they are shown, refilled and saved.
+inline constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
+
 // The curve a series draws, in words, as exports and readouts name it:
 // "forward", "operating point", "reverse", "Ec", "Ev", "Fermi level n",
 // "Fermi level p", "potential". Throws BandwellError for an index the chart

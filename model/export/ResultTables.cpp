@@ -113,7 +113,7 @@ ChartData MainChartData(CalculationWindow& window, Chart chart)
 std::vector<ChartData> MainChartsData(CalculationWindow& window)
 {
     std::vector<ChartData> charts;
-    for (Chart chart : {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage})
+    for (Chart chart : AllCharts)
         charts.push_back(MainChartData(window, chart));
     return charts;
 }

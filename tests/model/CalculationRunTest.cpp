@@ -29,7 +29,7 @@ Snapshot Take(const MemoryWindow& w)
 {
     Snapshot s;
     for (const auto& [id, field] : w.fields) s.texts[id] = field.Text();
-    for (Chart chart : {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage})
+    for (Chart chart : AllCharts)
         for (int i = 0; i < ChartSeriesSet::SeriesCount(chart); ++i) s.series.push_back(PointsOf(w.series.At(chart, i)));
     return s;
 }

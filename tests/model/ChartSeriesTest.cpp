@@ -68,7 +68,7 @@ TEST(ChartSeries, CurvesAreNamedInWords)
     EXPECT_EQ(CurveName(Chart::LnIV, 2), "reverse");
     EXPECT_EQ(CurveName(Chart::EnergyBand, 3), "Fermi level p");
     EXPECT_EQ(CurveName(Chart::Voltage, 0), "potential");
-    for (Chart chart : {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage}) {
+    for (Chart chart : AllCharts) {
         const int count = ChartSeriesSet::SeriesCount(chart);
         for (int i = 0; i < count; ++i)
             for (int j = i + 1; j < count; ++j) EXPECT_NE(CurveName(chart, i), CurveName(chart, j));

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
 // The window's 12-point texts at 96 dots per inch.
 constexpr int NumberFontPixels = 16;
 
@@ -179,8 +178,6 @@ QCustomPlot& TFormBandwell::ChartPanel(Chart chart)
     }
     return *ui_->ChartIV;
 }
-
-void TFormBandwell::AddChartMenuAction(QAction* action) { results_->AddChartMenuAction(action); }
 
 void TFormBandwell::ShowAllSeries()
 {

@@ -55,8 +55,6 @@ public:
     QAction* PinAction() const { return pinAction_; }
     QAction* UnpinAction() const { return unpinAction_; }
 
-    // Appears at the end of every chart's context menu, after a separator.
-    void AddChartMenuAction(QAction* action);
     // The context menus, shortcuts and exports of the window's results.
     ResultsOut& Results() { return *results_; }
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr Chart MainCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
 
 const char* const SelectableLabels[] = {"LabelDonorDensity",       "LabelAcceptorDensity",   "LabelJunctionArea",
                                         "LabelBias",               "LabelDiffusionPotential", "LabelDiffusionCurrentN",
@@ -42,7 +41,7 @@ ResultsOut::ResultsOut(TFormBandwell& window) : QObject(&window), window_(window
         }
     }
 
-    for (Chart chart : MainCharts) {
+    for (Chart chart : AllCharts) {
         connect(&ChartNavigator::Of(window.ChartPanel(chart)), &ChartNavigator::ContextMenuRequested, this,
                 [this, chart](const QPoint& globalPos) { OpenChartMenu(chart, globalPos); });
     }
@@ -88,7 +87,7 @@ std::vector<ShownValue> ResultsOut::ShownValues()
 std::vector<ExportChart> ResultsOut::ExportCharts()
 {
     std::vector<ExportChart> charts;
-    for (Chart chart : MainCharts) charts.push_back({MainChartData(window_, chart), &window_.ChartPanel(chart)});
+    for (Chart chart : AllCharts) charts.push_back({MainChartData(window_, chart), &window_.ChartPanel(chart)});
     for (const auto& extend : chartExtenders_) extend(charts);
     return charts;
 }
@@ -104,7 +103,7 @@ void ResultsOut::CopyEveryValue() { CopyValues(ShownValues()); }
 
 std::optional<Chart> ResultsOut::ChartAt(const QPoint& globalPos) const
 {
-    for (Chart chart : MainCharts) {
+    for (Chart chart : AllCharts) {
         QCustomPlot& plot = window_.ChartPanel(chart);
         if (plot.isVisible() && plot.rect().contains(plot.mapFromGlobal(globalPos))) return chart;
     }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
-
 double ReadDouble(const std::string& text)
 {
     double value = 0.0;

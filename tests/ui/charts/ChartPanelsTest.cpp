@@ -31,8 +31,6 @@ Q_DECLARE_METATYPE(Chart)
 
 namespace {
 
-constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
-
 void AddOneRowPerChart()
 {
     QTest::addColumn<Chart>("chart");

@@ -21,8 +21,6 @@ Q_DECLARE_METATYPE(Chart)
 
 namespace {
 
-constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
-
 // The series point of `chart` series `index` whose x is nearest `x`.
 PlotPoint PointNear(const ChartSeriesSet& set, Chart chart, int index, double x)
 {

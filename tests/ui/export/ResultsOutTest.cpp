@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
-
 // Answers each modal dialog the action opens with `answer`, until it returns.
 void WithDialogs(const std::function<void()>& action, const std::function<void(QWidget*)>& answer)
 {
@@ -299,7 +297,7 @@ private slots:
     void rightClickOpensTheMenuAndRightDragPans()
     {
         QAction extra(QStringLiteral("接合の詳細"));
-        window_->AddChartMenuAction(&extra);
+        window_->Results().AddChartMenuAction(&extra);
         for (Chart chart : AllCharts) {
             QCustomPlot& plot = Plot(chart);
             const QPoint centre = plot.axisRect()->rect().center();

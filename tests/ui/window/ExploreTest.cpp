@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr Chart AllCharts[] = {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage};
-
 // A chart's place in AllCharts, which is also the order of the exported charts.
 int AllChartIndex(Chart chart)
 {

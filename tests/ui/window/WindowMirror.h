@@ -36,7 +36,7 @@ inline QString DifferenceFromModel(TFormBandwell& window, const MemoryWindow& mo
         if (WindowText(window, name) != QString::fromStdString(model.Text(id)))
             return QStringLiteral("%1: '%2' instead of '%3'")
                 .arg(name, WindowText(window, name), QString::fromStdString(model.Text(id)));
-    for (Chart chart : {Chart::IV, Chart::LnIV, Chart::EnergyBand, Chart::Voltage}) {
+    for (Chart chart : AllCharts) {
         QCustomPlot& plot = window.ChartPanel(chart);
         if (plot.graphCount() != ChartSeriesSet::SeriesCount(chart)) return plot.objectName() + " graph count";
         for (int k = 0; k < plot.graphCount(); ++k) {
