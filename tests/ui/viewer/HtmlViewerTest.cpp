@@ -200,6 +200,15 @@ int EngineThreadCount()
     return count;
 }
 
+// A local port that was free a moment ago and that nothing listens on now
+// (0 if none could be had).
+quint16 ClosedLocalPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();
+}
+
 QSet<QWidget*> VisibleWindows()
 {
     QSet<QWidget*> windows;
@@ -622,12 +631,8 @@ private slots:
 
     void unreachableHomePageShowsNoMessage()
     {
-        quint16 closedPort = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            closedPort = probe.serverPort();
-        } // closed again: nothing listens there now
+        const quint16 closedPort = ClosedLocalPort();
+        QVERIFY(closedPort != 0);
         const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1/labs/ostrel/index.html").arg(closedPort));
         TFormHTML viewer(nowhere);
         const QSet<QWidget*> windowsBefore = VisibleWindows();
@@ -655,12 +660,8 @@ private slots:
 
     void failedLoadShowsOwnPageWithinTheHistory()
     {
-        quint16 closedPort = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            closedPort = probe.serverPort();
-        } // closed again: nothing listens there now
+        const quint16 closedPort = ClosedLocalPort();
+        QVERIFY(closedPort != 0);
         const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1/one.html?from=viewer&amp=1").arg(closedPort));
         auto viewer = NewViewer();
         auto* back = Control<QPushButton>(*viewer, "ButtonBack");
