@@ -8,8 +8,8 @@
 #include <memory>
 
 // The viewer as the main program holds it: nothing but a file name until the
-// first ShowHomePage, which loads the viewer module (and with it Qt WebEngine)
-// and creates the viewer window. When the module or the engine cannot be
+// first ShowHomePage, which loads the viewer module, a Qt plugin, through
+// QPluginLoader (and with it Qt WebEngine) and creates the viewer window. When the module or the engine cannot be
 // loaded, ShowHomePage throws a BandwellError naming what is missing and why;
 // nothing is kept of the failed attempt, so the next call tries again.
 //

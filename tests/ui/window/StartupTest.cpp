@@ -67,10 +67,14 @@ private slots:
         QFile broken(folder_.filePath("broken.so"));
         if (broken.open(QIODevice::WriteOnly)) broken.write(QByteArray(4096, 'x'));
         broken.close();
-        QTest::newRow("not a library") << broken.fileName() << "invalid ELF header";
-        // A shared library that loads but has not the viewer's entry.
-        QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
-                                  << "BandwellCreateHomePageViewer";
+        QTest::newRow("not a library") << broken.fileName() << "not a valid ELF object";
+        // A shared library, but not a Qt plugin.
+        QTest::newRow("not a plugin") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
+                                      << "not a Qt plugin";
+        // A Qt plugin of another kind: it does not make the viewer.
+        QTest::newRow("another plugin")
+            << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqgif.so")
+            << "HomePageViewerFactory";
     }
     void withoutAUsableModuleTheButtonShowsTheErrorBox()
     {
