@@ -93,6 +93,14 @@ void TFormHTML::ShowHomePage()
     Page().load(homePage_);
 }
 
+void TFormHTML::OnPageLoaded(PageLoadedHandler handler)
+{
+    disconnect(ui_->CppWebBrowserHelp, &QWebEngineView::loadFinished, this, nullptr);
+    if (!handler) return;
+    connect(ui_->CppWebBrowserHelp, &QWebEngineView::loadFinished, this,
+            [this, handler = std::move(handler)](bool ok) { handler(ok, ui_->CppWebBrowserHelp->title()); });
+}
+
 void TFormHTML::ButtonOSLabClick()
 {
     Page().load(homePage_);

@@ -50,6 +50,7 @@ public:
     // Shows the viewer (restored if minimised), raises and activates it, also
     // when it is visible already, and navigates to the home page.
     void ShowHomePage() override;
+    void OnPageLoaded(PageLoadedHandler handler) override;
 
     // The address ShowHomePage and ButtonOSLab open.
     const QUrl& HomePage() const { return homePage_; }
