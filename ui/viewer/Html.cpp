@@ -5,6 +5,7 @@
 #include "TrimmedContextMenu.h"
 #include "ui_Html.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLayout>
 #include <QFont>
@@ -55,6 +56,14 @@ TFormHTML::TFormHTML(const QUrl& homePage, QWidget* parent)
     LayOutPanel();
     ui_->Panel1->installEventFilter(this);
     UseTrimmedContextMenu(*ui_->CppWebBrowserHelp);
+
+    // Esc closes the window, wherever its focus is (the page included);
+    // closing only hides it.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     connect(ui_->ButtonOSLab, &QPushButton::clicked, this, &TFormHTML::ButtonOSLabClick);
     connect(ui_->ButtonBack, &QPushButton::clicked, this, &TFormHTML::ButtonBackClick);

@@ -23,8 +23,8 @@ class TFormHTML;
 // It is created hidden, after the main window, and without a parent. Its
 // QWebEngineView exists from construction, but nothing starts the web engine
 // (no page, no profile, no load) before the first ShowHomePage, so creating
-// the viewer costs the start-up almost nothing. Closing the window only hides
-// it; it never keeps the program running (Qt::WA_QuitOnClose is off). The
+// the viewer costs the start-up almost nothing. Closing the window (Esc does
+// too) only hides it; it never keeps the program running (Qt::WA_QuitOnClose is off). The
 // owner destroys it before the QApplication.
 //
 // It keeps nothing and writes nothing: its page lives in an off-the-record

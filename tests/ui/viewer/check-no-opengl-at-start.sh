@@ -10,16 +10,31 @@
 # window maps them too, and they load no driver. What is looked for is what
 # they would load: a vendor's GLX or EGL, libGL, libglapi, a *_dri.so driver,
 # LLVM, Mesa's gallium, and Qt's xcb OpenGL integration.
+#
+# Nor does a start that never opens the viewer say anything of the web
+# engine on standard error, on the X display or offscreen.
 # Usage: check-no-opengl-at-start.sh PROGRAM
 set -euo pipefail
 program=$1
 driver='/(libGL\.so[^/]*|libGLX_[^/]*|libEGL_[^/]*|libglapi[^/]*|[^/]*_dri\.so|libLLVM[^/]*|libgallium[^/]*|libqxcb-(glx|egl)-integration\.so)$'
 
-mapped() { grep -oE "$driver" "/proc/$1/maps" | sort -u | tr '\n' ' ' || true; }
+engine='web ?engine|sandbox|chromium|opengl'
+said=$(mktemp)
+trap 'rm -f "$said"' EXIT
 
-QT_QPA_PLATFORM=xcb "$program" &
+mapped() { grep -oE "$driver" "/proc/$1/maps" | sort -u | tr '\n' ' ' || true; }
+says_nothing_of_the_engine() {
+  if grep -qiE "$engine" "$said"; then
+    echo "a start without the viewer ($1) says:" >&2; cat "$said" >&2; exit 1
+  fi
+}
+
+QT_QPA_PLATFORM=offscreen timeout 3 "$program" 2>"$said" || [ $? -eq 124 ]
+says_nothing_of_the_engine offscreen
+
+QT_QPA_PLATFORM=xcb "$program" 2>"$said" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -f "$said"' EXIT
 window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
 # The charts join right after the first paint; let that pass too.
 sleep 2
@@ -28,6 +43,8 @@ if [ -n "$found" ]; then
   echo "OpenGL mapped at start, before the viewer was asked for: $found" >&2; exit 1
 fi
 echo "nothing of OpenGL mapped at start"
+says_nothing_of_the_engine xcb
+echo "nothing said of the web engine at start"
 
 xdotool windowfocus --sync "$window" key space
 for _ in $(seq 100); do
