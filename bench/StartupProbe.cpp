@@ -19,7 +19,6 @@
 #if defined(PROBE_AS_BUILT)
 #include "FontConfigWarmUp.h"
 #include "Startup.h"
-#include "WebEngineSandbox.h"
 #endif
 
 namespace {
@@ -55,7 +54,6 @@ int main(int argc, char** argv)
     FirstPaint firstPaint;
 #if defined(PROBE_AS_BUILT)
     FontConfigWarmUp fonts;
-    PrepareWebEngineSandbox();
     BandwellApplication app(argc, argv);
     app.installEventFilter(&firstPaint);
     fonts.Wait();

@@ -5,6 +5,7 @@
 #include "TrimmedContextMenu.h"
 #include "ui_Html.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLayout>
 #include <QFont>
@@ -56,6 +57,14 @@ TFormHTML::TFormHTML(const QUrl& homePage, QWidget* parent)
     ui_->Panel1->installEventFilter(this);
     UseTrimmedContextMenu(*ui_->CppWebBrowserHelp);
 
+    // Esc closes the window, wherever its focus is (the page included);
+    // closing only hides it.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
+
     connect(ui_->ButtonOSLab, &QPushButton::clicked, this, &TFormHTML::ButtonOSLabClick);
     connect(ui_->ButtonBack, &QPushButton::clicked, this, &TFormHTML::ButtonBackClick);
     connect(ui_->ButtonForward, &QPushButton::clicked, this, &TFormHTML::ButtonForwardClick);
@@ -91,6 +100,14 @@ void TFormHTML::ShowHomePage()
     raise();
     activateWindow();
     Page().load(homePage_);
+}
+
+void TFormHTML::OnPageLoaded(PageLoadedHandler handler)
+{
+    disconnect(ui_->CppWebBrowserHelp, &QWebEngineView::loadFinished, this, nullptr);
+    if (!handler) return;
+    connect(ui_->CppWebBrowserHelp, &QWebEngineView::loadFinished, this,
+            [this, handler = std::move(handler)](bool ok) { handler(ok, ui_->CppWebBrowserHelp->title()); });
 }
 
 void TFormHTML::ButtonOSLabClick()

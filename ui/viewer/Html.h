@@ -23,8 +23,8 @@ class TFormHTML;
 // It is created hidden, after the main window, and without a parent. Its
 // QWebEngineView exists from construction, but nothing starts the web engine
 // (no page, no profile, no load) before the first ShowHomePage, so creating
-// the viewer costs the start-up almost nothing. Closing the window only hides
-// it; it never keeps the program running (Qt::WA_QuitOnClose is off). The
+// the viewer costs the start-up almost nothing. Closing the window (Esc does
+// too) only hides it; it never keeps the program running (Qt::WA_QuitOnClose is off). The
 // owner destroys it before the QApplication.
 //
 // It keeps nothing and writes nothing: its page lives in an off-the-record
@@ -50,6 +50,7 @@ public:
     // Shows the viewer (restored if minimised), raises and activates it, also
     // when it is visible already, and navigates to the home page.
     void ShowHomePage() override;
+    void OnPageLoaded(PageLoadedHandler handler) override;
 
     // The address ShowHomePage and ButtonOSLab open.
     const QUrl& HomePage() const { return homePage_; }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Prepares Qt WebEngine before the QApplication is constructed; the entry point
-// and every test that creates a TFormHTML call it first, once, before creating
+// Prepares Qt WebEngine before the QApplication is constructed; the viewer's
+// process and every test that creates a TFormHTML call it first, once, before creating
 // the application object (calling it again does nothing more).
 //
 // The engine's sandbox stays on wherever it can start. Where it cannot — the
@@ -12,11 +12,11 @@
 // QTWEBENGINE_DISABLE_SANDBOX already set by the user is left alone.
 //
 // It also sets Qt::AA_ShareOpenGLContexts, which the engine needs before the
-// QApplication exists. The engine's library, in the viewer module, is loaded
-// only long after the application object; without the attribute the engine
-// then warns that it "seems to be initialized from a plugin" and has no
-// OpenGL context to share. Neither call loads or starts the engine, and
-// neither needs its library.
+// QApplication exists: the application object then makes the OpenGL context
+// the engine shares (loading the OpenGL driver), and without it the engine,
+// loaded from the viewer module after the application object, cannot draw.
+// That is why only the viewer's own process calls it, never the main
+// program. Neither call loads or starts the engine, nor needs its library.
 //
 // Returns true when the engine will run without its sandbox.
 bool PrepareWebEngineSandbox();

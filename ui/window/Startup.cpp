@@ -3,9 +3,9 @@
 #include "AfterFirstPaint.h"
 #include "Bandwell.h"
 #include "BandwellApplication.h"
-#include "ViewerModule.h"
+#include "ViewerProcess.h"
 
-std::unique_ptr<HomePageViewer> CreateHomePageViewer() { return std::make_unique<ViewerModule>(); }
+std::unique_ptr<HomePageViewer> CreateHomePageViewer() { return std::make_unique<ViewerProcess>(); }
 
 int RunBandwell(const ViewerFactory& createViewer)
 {

@@ -8,7 +8,7 @@
 using ViewerFactory = std::function<std::unique_ptr<HomePageViewer>()>;
 
 // The viewer of the laboratory's home page, hidden until it is first asked
-// for; its module, and the web engine with it, are loaded only then.
+// for; its process, and the web engine with it, start only then.
 std::unique_ptr<HomePageViewer> CreateHomePageViewer();
 
 // Creates the main window, then the hidden viewer, and runs the event loop

@@ -597,6 +597,34 @@ private slots:
         CHECKED(PressAndLoad(Control<QPushButton>(*viewer, "ButtonBack"), *viewer, "/two.html"));
     }
 
+    void escapeHidesTheViewer_data()
+    {
+        QTest::addColumn<QString>("focus");  // where the keyboard focus is
+        QTest::newRow("page") << QString();
+        QTest::newRow("Back button") << QStringLiteral("ButtonBack");
+        QTest::newRow("laboratory button") << QStringLiteral("ButtonOSLab");
+    }
+    void escapeHidesTheViewer()
+    {
+        QFETCH(QString, focus);
+        auto viewer = NewViewer();
+        QPointer<TFormHTML> alive(viewer.get());
+        CHECKED(ShowHomeLoaded(*viewer));
+        CHECKED(FollowLink(*viewer, "/two.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), viewer.get(), WindowTimeout);
+        QWidget* target = focus.isEmpty() ? viewer->Browser()->focusProxy() : Control<QPushButton>(*viewer, qPrintable(focus));
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), target, WindowTimeout);
+
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->isVisible(), WindowTimeout);
+        QVERIFY(alive);
+        QCOMPARE(viewer->Browser()->url(), server_.Url("/two.html"));
+        QCOMPARE(viewer->Browser()->history()->count(), 2);
+        QVERIFY(mainWindow_->isVisible());
+    }
+
     void resizingStretchesOnlyTheLaboratoryButton()
     {
         auto viewer = NewViewer();

@@ -6,8 +6,7 @@
 #include "BandwellApplication.h"
 #include "BandwellError.h"
 #include "MemoryWindow.h"
-#include "ViewerModule.h"
-#include "WebEngineSandbox.h"
+#include "ViewerProcess.h"
 #include "WindowMirror.h"
 
 #include <QElapsedTimer>
@@ -82,13 +81,12 @@ private slots:
         page.close();
 
         TFormBandwell window;
-        ViewerModule viewer(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE), QUrl::fromLocalFile(page.fileName()));
+        ViewerProcess viewer(QStringLiteral(BANDWELL_PROGRAM_FILE), QStringLiteral(BANDWELL_VIEWER_MODULE_FILE),
+                             QUrl::fromLocalFile(page.fileName()));
         window.SetShowHomePage([&viewer] { viewer.ShowHomePage(); });
-        const auto viewerVisible = [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("FormHTML") && w->isVisible()) return true;
-            return false;
-        };
+        bool homeLoaded = false;
+        viewer.OnPageLoaded([&homeLoaded](bool ok, const QString&) { homeLoaded = homeLoaded || ok; });
+        const auto viewerVisible = [&] { return viewer.ProcessId() != 0 && homeLoaded; };
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -174,7 +172,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    PrepareWebEngineSandbox();
     BandwellApplication app(argc, argv);
     SoakTest test;
     return QTest::qExec(&test, argc, argv);

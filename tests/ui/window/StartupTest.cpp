@@ -1,13 +1,14 @@
-// The whole start-up with the viewer's module: the program runs until its
-// main window closes, also while the viewer is open, and then ends cleanly;
-// without a usable module it starts and calculates all the same, and the
-// laboratory button shows the error box, trying again at every press.
+// The whole start-up with the viewer's process and module: the program runs
+// until its main window closes, also while the viewer is open, and then ends
+// cleanly, its viewer's process with it; without a usable module it starts
+// and calculates all the same, and the laboratory button shows the error
+// box, trying again at every press; a viewer whose process ended (a crash of
+// the engine) is started again at the next press.
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "BandwellError.h"
 #include "Startup.h"
-#include "ViewerModule.h"
-#include "WebEngineSandbox.h"
+#include "ViewerProcess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include <csignal>
+
 namespace {
 
 TFormBandwell* MainWindow()
@@ -29,13 +32,20 @@ TFormBandwell* MainWindow()
     return nullptr;
 }
 
-// The viewer's window, made by the module once it is loaded.
-QWidget* ViewerWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FormHTML")) return w;
-    return nullptr;
-}
+// The viewer's process: the program built with this test.
+QString Program() { return QStringLiteral(BANDWELL_PROGRAM_FILE); }
+QString Module() { return QStringLiteral(BANDWELL_VIEWER_MODULE_FILE); }
+
+bool ProcessExists(qint64 pid) { return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }
+
+// Counts the successful page loads a viewer reports.
+struct LoadCounter {
+    int loads = 0;
+    explicit LoadCounter(HomePageViewer& viewer)
+    {
+        viewer.OnPageLoaded([this](bool ok, const QString&) { loads += ok ? 1 : 0; });
+    }
+};
 
 void Press(QWidget& window, const char* button) { window.findChild<QPushButton*>(button)->click(); }
 
@@ -67,10 +77,14 @@ private slots:
         QFile broken(folder_.filePath("broken.so"));
         if (broken.open(QIODevice::WriteOnly)) broken.write(QByteArray(4096, 'x'));
         broken.close();
-        QTest::newRow("not a library") << broken.fileName() << "invalid ELF header";
-        // A shared library that loads but has not the viewer's entry.
-        QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
-                                  << "BandwellCreateHomePageViewer";
+        QTest::newRow("not a library") << broken.fileName() << "not a valid ELF object";
+        // A shared library, but not a Qt plugin.
+        QTest::newRow("not a plugin") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
+                                      << "not a Qt plugin";
+        // A Qt plugin of another kind: it does not make the viewer.
+        QTest::newRow("another plugin")
+            << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqgif.so")
+            << "HomePageViewerFactory";
     }
     void withoutAUsableModuleTheButtonShowsTheErrorBox()
     {
@@ -81,6 +95,7 @@ private slots:
         QStringList boxes;
         QString potential;
         bool viewerSeen = false;
+        ViewerProcess* viewer = nullptr;
         bool timedOut = false;
         int presses = 0;
         // Its own timer: a timer does not fire again while its handler (here
@@ -105,7 +120,7 @@ private slots:
                 ++presses;
                 Press(*window, "ButtonHTML");
             } else {
-                viewerSeen = ViewerWindow() != nullptr;
+                viewerSeen = viewer->ProcessId() != 0;
                 window->close();
             }
         });
@@ -115,7 +130,11 @@ private slots:
         });
         answer.start();
         steps.start();
-        const int result = RunBandwell([&] { return std::make_unique<ViewerModule>(module, home_); });
+        const int result = RunBandwell([&] {
+            auto created = std::make_unique<ViewerProcess>(Program(), module, home_);
+            viewer = created.get();
+            return created;
+        });
         steps.stop();
         answer.stop();
 
@@ -137,13 +156,51 @@ private slots:
     {
         QTemporaryDir modules;
         const QString module = modules.filePath("viewer.so");
-        ViewerModule viewer(module, home_);
+        ViewerProcess viewer(Program(), module, home_);
+        LoadCounter pages(viewer);
         QVERIFY_EXCEPTION_THROWN(viewer.ShowHomePage(), BandwellError);
-        QVERIFY(!viewer.Loaded());
-        QVERIFY(QFile::copy(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE), module));
+        QCOMPARE(viewer.ProcessId(), 0);
+        QVERIFY(QFile::copy(Module(), module));
         viewer.ShowHomePage();
-        QVERIFY(viewer.Loaded());
-        QTRY_VERIFY_WITH_TIMEOUT(ViewerWindow() && ViewerWindow()->isVisible(), 10000);
+        QVERIFY(viewer.ProcessId() != 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.loads, 1, 15000);
+    }
+
+    void theSecondPressShowsTheSameViewer()
+    {
+        ViewerProcess viewer(Program(), Module(), home_);
+        LoadCounter pages(viewer);
+        viewer.ShowHomePage();
+        const qint64 first = viewer.ProcessId();
+        QVERIFY(first != 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.loads, 1, 15000);
+        // The same process shows its window again and loads the home page.
+        viewer.ShowHomePage();
+        QTRY_COMPARE_WITH_TIMEOUT(pages.loads, 2, 15000);
+        QCOMPARE(viewer.ProcessId(), first);
+    }
+
+    void aViewerWhoseProcessEndedStartsAgainAtTheNextPress()
+    {
+        // The main window stays; the engine's crash takes only the viewer.
+        TFormBandwell window;
+        ViewerProcess viewer(Program(), Module(), home_);
+        LoadCounter pages(viewer);
+        window.SetShowHomePage([&viewer] { viewer.ShowHomePage(); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Press(window, "ButtonHTML");
+        const qint64 first = viewer.ProcessId();
+        QVERIFY(first != 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.loads, 1, 15000);
+        QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.ProcessId(), 0, 10000);
+        QVERIFY(window.isVisible());
+
+        Press(window, "ButtonHTML");
+        QVERIFY(viewer.ProcessId() != 0);
+        QVERIFY(viewer.ProcessId() != first);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.loads, 2, 15000);
     }
 
     void closingTheMainWindowEndsTheProgramWithTheViewerOpen()
@@ -152,7 +209,8 @@ private slots:
         bool viewerShown = false;
         bool loadedBeforeFirstPaint = false;
         bool timedOut = false;
-        ViewerModule* viewer = nullptr;
+        qint64 viewerProcess = 0;
+        ViewerProcess* viewer = nullptr;
         QTimer steps;
         steps.setInterval(50);
         connect(&steps, &QTimer::timeout, [&] {
@@ -161,13 +219,13 @@ private slots:
             if (!mainWindowShown) {
                 mainWindowShown = true;
                 // Shown and painted: the engine is still not loaded.
-                loadedBeforeFirstPaint = viewer->Loaded();
+                loadedBeforeFirstPaint = viewer->ProcessId() != 0;
             }
-            QWidget* viewerWindow = ViewerWindow();
-            if (!viewerWindow || !viewerWindow->isVisible()) {
+            if (viewer->ProcessId() == 0) {
                 Press(*window, "ButtonHTML");
             } else {
                 viewerShown = true;
+                viewerProcess = viewer->ProcessId();
                 window->close();
             }
         });
@@ -178,7 +236,7 @@ private slots:
         steps.start();
 
         const int result = RunBandwell([&] {
-            auto created = std::make_unique<ViewerModule>(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE), home_);
+            auto created = std::make_unique<ViewerProcess>(Program(), Module(), home_);
             viewer = created.get();
             return created;
         });
@@ -188,7 +246,7 @@ private slots:
         QVERIFY(mainWindowShown);
         QVERIFY(!loadedBeforeFirstPaint);
         QVERIFY(viewerShown);
-        QVERIFY(!ViewerWindow());  // destroyed with the start-up, before the application
+        QVERIFY(!ProcessExists(viewerProcess));  // ended with the start-up
     }
 
     void chartsJoinRightAfterTheFirstPaint()
@@ -223,7 +281,7 @@ private slots:
         });
         QTimer::singleShot(20000, [] { QApplication::exit(1); });
         steps.start();
-        RunBandwell([] { return std::make_unique<ViewerModule>(QStringLiteral("unused")); });
+        RunBandwell([] { return std::make_unique<ViewerProcess>(Program(), QStringLiteral("unused")); });
         steps.stop();
         qApp->removeEventFilter(&firstPaint);
         QCOMPARE(firstPaint.chartsVisible, 0);
@@ -243,14 +301,12 @@ private slots:
         // The program's folder and the module's share the build tree's layout
         // with the installed one: <folder>/ProjectBandwell finds the module.
         const QString programFolder = QFileInfo(QStringLiteral(BANDWELL_PROGRAM_FILE)).absolutePath();
-        QCOMPARE(ViewerModule::ViewerModulePathFor(programFolder),
-                 QFileInfo(QStringLiteral(BANDWELL_VIEWER_MODULE_FILE)).absoluteFilePath());
+        QCOMPARE(ViewerProcess::ViewerModulePathFor(programFolder), QFileInfo(Module()).absoluteFilePath());
     }
 };
 
 int main(int argc, char** argv)
 {
-    PrepareWebEngineSandbox();
     BandwellApplication app(argc, argv);
     StartupTest test;
     return QTest::qExec(&test, argc, argv);

@@ -5,7 +5,6 @@
 #include "MemoryWindow.h"
 #include "NumberText.h"
 #include "Startup.h"
-#include "WebEngineSandbox.h"
 #include "WindowMirror.h"
 
 #include <QAccessible>
@@ -581,7 +580,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    PrepareWebEngineSandbox();
     BandwellApplication app(argc, argv);
     WindowTest test;
     return QTest::qExec(&test, argc, argv);

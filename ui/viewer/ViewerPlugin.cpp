@@ -1,16 +1,12 @@
-// The viewer module's entry: the only way into the module from the program.
-#include "ViewerModuleEntry.h"
+#include "ViewerPlugin.h"
 
+#include "BandwellError.h"
 #include "Html.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStringList>
-
-#include <algorithm>
-#include <cstring>
-#include <exception>
 
 namespace {
 
@@ -50,34 +46,17 @@ QString MissingEnginePart()
     return {};
 }
 
-void Tell(const QString& reason, char* whyNot, int whyNotSize)
-{
-    if (!whyNot || whyNotSize <= 0) return;
-    const QByteArray text = reason.toUtf8();
-    const int length = std::min(static_cast<int>(text.size()), whyNotSize - 1);
-    std::memcpy(whyNot, text.constData(), static_cast<std::size_t>(length));
-    whyNot[length] = '\0';
-}
-
 }  // namespace
 
-extern "C" Q_DECL_EXPORT HomePageViewer* BandwellCreateHomePageViewer(const char* homePageUrl, char* whyNot,
-                                                                      int whyNotSize)
+std::unique_ptr<HomePageViewer> ViewerPlugin::CreateViewer(const QUrl& homePage)
 {
     const QString missing = MissingEnginePart();
-    if (!missing.isEmpty()) {
-        Tell(missing, whyNot, whyNotSize);
-        return nullptr;
-    }
+    if (!missing.isEmpty())
+        throw BandwellError(QStringLiteral("ウェブエンジンを起動できません: %1").arg(missing).toStdString());
     // The engine's drawing (Qt Quick on OpenGL, where there is a GPU) would
     // otherwise keep its compiled shaders under ~/.cache; the program keeps
     // nothing. Read when the first shader is built, so not too late here.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
-    try {
-        if (homePageUrl) return new TFormHTML(QUrl::fromEncoded(homePageUrl));
-        return new TFormHTML();
-    } catch (const std::exception& e) {
-        Tell(QString::fromUtf8(e.what()), whyNot, whyNotSize);
-        return nullptr;
-    }
+    if (homePage.isEmpty()) return std::make_unique<TFormHTML>();
+    return std::make_unique<TFormHTML>(homePage);
 }
