@@ -3,7 +3,9 @@
 #include "AfterFirstPaint.h"
 #include "Bandwell.h"
 #include "BandwellApplication.h"
+#include "ScaleSetting.h"
 #include "ViewerModule.h"
+#include "WindowScale.h"
 
 std::unique_ptr<HomePageViewer> CreateHomePageViewer() { return std::make_unique<ViewerModule>(); }
 
@@ -13,6 +15,8 @@ int RunBandwell(const ViewerFactory& createViewer)
         TFormBandwell FormBandwell;
         const std::unique_ptr<HomePageViewer> FormHTML = createViewer();
         FormBandwell.SetShowHomePage([&FormHTML] { FormHTML->ShowHomePage(); });
+        // On a screen too small for it the window starts smaller, whole.
+        WindowScale::Of(FormBandwell)->Start(WantedScale());
         ShowChartsAfterFirstPaint(FormBandwell);
         FormBandwell.show();
         QApplication::exec();
