@@ -1,7 +1,6 @@
 #include "JunctionDetailsLink.h"
 
 #include "JunctionDetailsWindow.h"
-#include "ScaleSetting.h"
 #include "WindowScale.h"
 
 #include <QAction>
@@ -24,7 +23,7 @@ void JunctionDetailsLink::Open()
         window_ = std::make_unique<TFormJunctionDetails>();
         ShowInWindow();
         // The scale keys, and a start that fits the screen, as the main window's.
-        (new WindowScale(*window_))->Start(WantedScale());
+        (new WindowScale(*window_))->StartAtWantedScale();
     }
     window_->show();
     window_->raise();

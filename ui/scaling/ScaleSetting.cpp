@@ -62,7 +62,9 @@ double WantedScale()
     return RememberedScale().value_or(1.0);
 }
 
-void SetScaleArgument(double scale) { ArgumentScale() = scale; }
+void SetScaleArgument(std::optional<double> scale) { ArgumentScale() = scale; }
+
+std::optional<double> ScaleArgument() { return ArgumentScale(); }
 
 std::optional<double> WindowScaleArgument(int argc, char** argv)
 {

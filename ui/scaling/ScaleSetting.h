@@ -27,8 +27,9 @@ void RememberScale(double scale);
 // run, else the remembered one, else 1 (each window then shrinks it to fit
 // its screen).
 double WantedScale();
-// From --scale: for this run only, nothing is written.
-void SetScaleArgument(double scale);
+// From --scale: for this run only, nothing is written; nothing clears it.
+void SetScaleArgument(std::optional<double> scale);
+std::optional<double> ScaleArgument();
 
 // "--scale S" or "--scale=S" as the only arguments: the window is to start at
 // scale S. Nothing when the arguments are anything else (the command-line

@@ -100,16 +100,22 @@ QSize WindowScale::DesignSize() const
     return window_.testAttribute(Qt::WA_Resized) ? window_.size() : window_.sizeHint();
 }
 
-void WindowScale::Start(double wanted) { Start(wanted, RoomOf(window_)); }
+void WindowScale::StartAtWantedScale()
+{
+    if (const std::optional<double> given = ScaleArgument()) {
+        if (*given != scale_) Apply(*given, QPoint());
+        KeepOnScreen();
+    } else {
+        Start(WantedScale(), RoomOf(window_));
+    }
+}
 
 void WindowScale::Start(double wanted, const ScreenRoom& room)
 {
     givenRoom_ = room;
     const double scale = StartScale(wanted, DesignSize(), room);
     if (scale != scale_) Apply(scale, QPoint());
-    // Moved only when it must be, so that elsewhere the window manager places it.
-    const QPoint place = PlaceOnScreen(window_.pos(), ScaledSize(DesignSize(), scale_), room);
-    if (place != window_.pos()) window_.move(place);
+    KeepOnScreen();
 }
 
 double WindowScale::SmallestKeyScaleNow() const
@@ -140,7 +146,9 @@ void WindowScale::SetScale(double scale)
 void WindowScale::KeepOnScreen()
 {
     const ScreenRoom room = givenRoom_ ? *givenRoom_ : RoomOf(window_);
-    window_.move(PlaceOnScreen(window_.pos(), window_.size(), room));
+    // Moved only when it must be, so that elsewhere the window manager places it.
+    const QPoint place = PlaceOnScreen(window_.pos(), ScaledSize(DesignSize(), scale_), room);
+    if (place != window_.pos()) window_.move(place);
 }
 
 void WindowScale::ToggleFullScreen()
@@ -152,10 +160,11 @@ void WindowScale::ToggleFullScreen()
         window_.setMinimumSize(0, 0);
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window_.showFullScreen();
-        const QSize screen = window_.screen() ? window_.screen()->geometry().size() : window_.size();
-        window_.resize(screen);
-        const double filling = FillingScale(designSize_, screen);
-        Apply(filling, fixedSize_ ? CentringOffset(designSize_, filling, screen) : QPoint());
+        // Also where no window manager does it.
+        const QRect screen = window_.screen() ? window_.screen()->geometry() : window_.geometry();
+        window_.setGeometry(screen);
+        const double filling = FillingScale(designSize_, screen.size());
+        Apply(filling, fixedSize_ ? CentringOffset(designSize_, filling, screen.size()) : QPoint());
     } else {
         fullScreen_ = false;
         window_.showNormal();

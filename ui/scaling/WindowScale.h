@@ -64,7 +64,10 @@ public:
     // fitting one if smaller; the window placed with its frame inside the
     // room. At scale 1 on a screen where the window fits, nothing changes.
     void Start(double wanted, const ScreenRoom& room);
-    void Start(double wanted);
+    // The program's start: the scale given by --scale exactly as given (the
+    // window placed as well as it goes), else the remembered one or 1, made
+    // to fit the window's screen.
+    void StartAtWantedScale();
 
     double Scale() const { return scale_; }
     bool IsFullScreen() const { return fullScreen_; }

@@ -3,7 +3,6 @@
 #include "AfterFirstPaint.h"
 #include "Bandwell.h"
 #include "BandwellApplication.h"
-#include "ScaleSetting.h"
 #include "ViewerModule.h"
 #include "WindowScale.h"
 
@@ -16,7 +15,7 @@ int RunBandwell(const ViewerFactory& createViewer)
         const std::unique_ptr<HomePageViewer> FormHTML = createViewer();
         FormBandwell.SetShowHomePage([&FormHTML] { FormHTML->ShowHomePage(); });
         // On a screen too small for it the window starts smaller, whole.
-        WindowScale::Of(FormBandwell)->Start(WantedScale());
+        WindowScale::Of(FormBandwell)->StartAtWantedScale();
         ShowChartsAfterFirstPaint(FormBandwell);
         FormBandwell.show();
         QApplication::exec();

@@ -111,7 +111,7 @@ private slots:
     {
         // Each case starts with nothing kept and no --scale.
         QFile::remove(ScaleSettingsFile());
-        SetScaleArgument(1.0);
+        SetScaleArgument(std::nullopt);
     }
 
     // The largest scale that fits, in whole hundredths, worked out by hand from
@@ -418,8 +418,15 @@ private slots:
             WindowScale::Of(small)->Start(RememberedScale().value_or(1.0), Screen(1280, 720, 32));
             QCOMPARE(WindowScale::Of(small)->Scale(), 0.90);
         }
-        SetScaleArgument(1.1);
-        QCOMPARE(WantedScale(), 1.1);
+        // --scale wins, exactly as given, and is not kept.
+        SetScaleArgument(1.5);
+        QCOMPARE(WantedScale(), 1.5);
+        {
+            TFormBandwell window;
+            WindowScale::Of(window)->StartAtWantedScale();
+            QCOMPARE(WindowScale::Of(window)->Scale(), 1.5);
+            QCOMPARE(window.size(), QSize(1632, 1070));
+        }
         QCOMPARE(RememberedScale(), std::optional<double>(1.3));
 
         // A kept text that is not a scale is left aside.
