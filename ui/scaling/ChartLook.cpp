@@ -163,7 +163,15 @@ public:
 
     void Apply()
     {
-        for (QCPAxis* axis : plot_.axisRect()->axes()) ApplyToAxis(*axis, look_);
+        // The least margins around the plot area leave room for the end
+        // labels of the axes; they grow with the labels.
+        QCPAxisRect& rect = *plot_.axisRect();
+        if (Keep(rect)) rect.setProperty("design.minimumMargins", QVariant::fromValue(rect.minimumMargins()));
+        const QMargins margins = Design<QMargins>(rect, "design.minimumMargins");
+        rect.setMinimumMargins(QMargins(ScaledLength(margins.left(), look_.Scale), ScaledLength(margins.top(), look_.Scale),
+                                        ScaledLength(margins.right(), look_.Scale),
+                                        ScaledLength(margins.bottom(), look_.Scale)));
+        for (QCPAxis* axis : rect.axes()) ApplyToAxis(*axis, look_);
         for (int i = 0; i < plot_.plottableCount(); ++i) {
             QCPAbstractPlottable* plottable = plot_.plottable(i);
             if (auto* graph = qobject_cast<QCPGraph*>(plottable)) ApplyToCurve(*graph, look_);

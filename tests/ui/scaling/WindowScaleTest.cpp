@@ -522,6 +522,8 @@ private slots:
         QCOMPARE(plot.xAxis->tickLabelFont().pixelSize(), 18);
         QCOMPARE(plot.xAxis->tickLengthOut(), 6);
         QCOMPARE(plot.xAxis->grid()->pen().widthF(), 1.5);
+        // Room for the end labels grows with them.
+        QCOMPARE(plot.axisRect()->minimumMargins(), QMargins(23, 23, 23, 23));
         // A curve added while scaled (as a pinned run is) takes the look too.
         QCPGraph* added = plot.addGraph();
         added->setPen(QPen(Qt::gray, 1));
