@@ -45,7 +45,8 @@ public:
     {
         parser.setApplicationDescription(QStringLiteral(
             "pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。\n"
-            "引数なしで起動するとウィンドウが開きます。"));
+            "引数なしで起動するとウィンドウが開きます。\n"
+            "--scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。"));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const InputOption& input : InputOptions) {
             inputs.emplace_back(QString::fromLatin1(input.Name), QString::fromUtf8(input.Description),

@@ -1,6 +1,7 @@
 #include "JunctionDetailsLink.h"
 
 #include "JunctionDetailsWindow.h"
+#include "WindowScale.h"
 
 #include <QAction>
 #include <QWidget>
@@ -21,6 +22,8 @@ void JunctionDetailsLink::Open()
         // A window of its own, not a child: it stays open beside the main window.
         window_ = std::make_unique<TFormJunctionDetails>();
         ShowInWindow();
+        // The scale keys, and a start that fits the screen, as the main window's.
+        (new WindowScale(*window_))->StartAtWantedScale();
     }
     window_->show();
     window_->raise();

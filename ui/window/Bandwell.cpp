@@ -6,8 +6,10 @@
 #include "InputStepper.h"
 #include "JapaneseFont.h"
 #include "JunctionDetailsLink.h"
+#include "MainWindowScale.h"
 #include "Pictures.h"
 #include "ResultsOut.h"
+#include "WindowScale.h"
 #include "ui_Bandwell.h"
 
 #include <QAction>
@@ -71,6 +73,7 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
 
     results_ = new ResultsOut(*this);
     ConnectResultsOut();
+    results_->AddChartMenuAction(AttachMainWindowScale(*this).HighContrastAction());
 
     WriteDefaultTexts(*this);
     ui_->ButtonHTML->setFocus();

@@ -4,6 +4,7 @@
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "ViewerProcess.h"
+#include "WindowScale.h"
 
 std::unique_ptr<HomePageViewer> CreateHomePageViewer() { return std::make_unique<ViewerProcess>(); }
 
@@ -13,6 +14,8 @@ int RunBandwell(const ViewerFactory& createViewer)
         TFormBandwell FormBandwell;
         const std::unique_ptr<HomePageViewer> FormHTML = createViewer();
         FormBandwell.SetShowHomePage([&FormHTML] { FormHTML->ShowHomePage(); });
+        // On a screen too small for it the window starts smaller, whole.
+        WindowScale::Of(FormBandwell)->StartAtWantedScale();
         ShowChartsAfterFirstPaint(FormBandwell);
         FormBandwell.show();
         QApplication::exec();

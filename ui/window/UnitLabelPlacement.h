@@ -17,8 +17,14 @@ public:
     // After each write of the value: the value label is already sized to its text.
     void Place();
 
+    // With the window shown at a scale: the unit's place and the gap times
+    // the scale, the place moved by the offset of the window's content.
+    void SetScale(double scale, const QPoint& offset);
+
 private:
     const QWidget& value_;
     QWidget& unit_;
     QPoint design_;
+    QPoint place_;
+    int gap_;
 };

@@ -40,6 +40,12 @@ public:
         label_.adjustSize();
         if (placement_) placement_->Place();
     }
+    // The window shown at a scale: the label already has its scaled font.
+    void SetScale(double scale, const QPoint& offset)
+    {
+        label_.adjustSize();
+        if (placement_) placement_->SetScale(scale, offset);
+    }
 
 private:
     QLabel& label_;

@@ -1,0 +1,85 @@
+#include "ScaleSetting.h"
+
+#include "BandwellError.h"
+#include "ScreenFit.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+const QString ScaleKey = QStringLiteral("window/scale");
+
+std::optional<double>& ArgumentScale()
+{
+    static std::optional<double> scale;
+    return scale;
+}
+
+bool IsScale(double scale)
+{
+    return std::isfinite(scale) && scale >= SmallestScaleArgument && scale <= LargestScale;
+}
+
+}  // namespace
+
+QString ScaleSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Bandwell/Bandwell.conf");
+}
+
+std::optional<double> RememberedScale()
+{
+    const QSettings settings(ScaleSettingsFile(), QSettings::IniFormat);
+    bool number = false;
+    const double scale = settings.value(ScaleKey).toString().toDouble(&number);
+    if (!number || !IsScale(scale)) return std::nullopt;
+    return scale;
+}
+
+void RememberScale(double scale)
+{
+    QSettings settings(ScaleSettingsFile(), QSettings::IniFormat);
+    // Written in the C locale's notation, whatever the decimal symbol.
+    settings.setValue(ScaleKey, QString::number(scale, 'f', 2));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw BandwellError(QCoreApplication::translate("ScaleSetting", "表示倍率を %1 に保存できません: %2")
+                                .arg(ScaleSettingsFile(),
+                                     settings.status() == QSettings::AccessError
+                                         ? QCoreApplication::translate("ScaleSetting", "書き込めません")
+                                         : QCoreApplication::translate("ScaleSetting", "設定ファイルの形式ではありません"))
+                                .toStdString());
+}
+
+double WantedScale()
+{
+    if (ArgumentScale()) return *ArgumentScale();
+    return RememberedScale().value_or(1.0);
+}
+
+void SetScaleArgument(std::optional<double> scale) { ArgumentScale() = scale; }
+
+std::optional<double> ScaleArgument() { return ArgumentScale(); }
+
+std::optional<double> WindowScaleArgument(int argc, char** argv)
+{
+    QString text;
+    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc == 3 && first == QLatin1String("--scale")) text = QString::fromLocal8Bit(argv[2]);
+    else if (argc == 2 && first.startsWith(QLatin1String("--scale="))) text = first.mid(8);
+    else return std::nullopt;
+    bool number = false;
+    const double scale = text.toDouble(&number);
+    if (!number || !IsScale(scale))
+        throw BandwellError(QCoreApplication::translate("ScaleSetting", "--scale は %1 から %2 までの数です: %3")
+                                .arg(SmallestScaleArgument)
+                                .arg(LargestScale)
+                                .arg(text)
+                                .toStdString());
+    return scale;
+}

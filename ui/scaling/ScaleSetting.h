@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The window scale is the one thing the program keeps between starts: in
+// Qt's settings, in a file of its own in the user's configuration folder
+// ($XDG_CONFIG_HOME/Bandwell/Bandwell.conf, usually ~/.config/...). It is a
+// named file, not the user scope that the file dialogs are pointed away
+// from, and it is written only when the scale is changed by hand.
+
+// The smallest scale the command line accepts; the largest is LargestScale.
+inline constexpr double SmallestScaleArgument = 0.25;
+
+QString ScaleSettingsFile();
+
+// The scale kept by an earlier start; nothing when none was kept or the kept
+// text is not a scale between SmallestScaleArgument and LargestScale.
+std::optional<double> RememberedScale();
+
+// Keeps the scale for the next start. Throws BandwellError naming the file
+// when it cannot be written.
+void RememberScale(double scale);
+
+// The scale the windows start at: the one given on the command line for this
+// run, else the remembered one, else 1 (each window then shrinks it to fit
+// its screen).
+double WantedScale();
+// From --scale: for this run only, nothing is written; nothing clears it.
+void SetScaleArgument(std::optional<double> scale);
+std::optional<double> ScaleArgument();
+
+// "--scale S" or "--scale=S" as the only arguments: the window is to start at
+// scale S. Nothing when the arguments are anything else (the command-line
+// program takes them). Throws BandwellError when S is not a number between
+// SmallestScaleArgument and LargestScale.
+std::optional<double> WindowScaleArgument(int argc, char** argv);
