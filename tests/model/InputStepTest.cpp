@@ -1,5 +1,6 @@
 #include "InputStep.h"
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -108,10 +109,9 @@ TEST(InputStep, HundredthsAcrossTheWholeRangeStayExact)
 
 TEST(InputStep, FollowsTheDecimalSeparator)
 {
-    SetDecimalSeparator(",");
+    const SeparatorGuard comma(",");
     EXPECT_EQ(SteppedInputText(SteppedInput::Bias, "-0,99", +1, false), "-0,98");
     EXPECT_EQ(SteppedInputText(SteppedInput::Area, "0,2", -1, false), "0,1");
     EXPECT_EQ(SteppedInputText(SteppedInput::Density, "2,5E15", +1, true), "2,5E16");
     EXPECT_EQ(SteppedInputText(SteppedInput::Bias, "-0.99", +1, false), std::nullopt);
-    SetDecimalSeparator(".");
 }

@@ -1,5 +1,7 @@
 #include "BandwellError.h"
 #include "NumberText.h"
+#include "ProcessLocaleGuard.h"
+#include "SeparatorGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +19,6 @@
 #include <cstdint>
 
 namespace {
-
-// Restores "." after a test that changes the separator.
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(const std::string& separator) { SetDecimalSeparator(separator); }
-    ~SeparatorGuard() { SetDecimalSeparator("."); }
-};
 
 std::string RejectionMessage(const std::string& text)
 {
@@ -217,8 +212,8 @@ TEST(NumberText, MultiByteSeparator)
 // must still follow only their own separator.
 TEST(NumberText, IgnoresTheProcessLocale)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 locale is not installed";
+    const ProcessLocaleGuard german("de_DE.UTF-8");
+    ASSERT_TRUE(german.Taken()) << "the locale de_DE.UTF-8 is not installed (scripts/setup.sh generates it)";
     const std::locale previousGlobal = std::locale::global(std::locale("de_DE.UTF-8"));
     ASSERT_EQ(std::strtod("2,5", nullptr), 2.5) << "the locale did not take effect";
 
@@ -234,7 +229,6 @@ TEST(NumberText, IgnoresTheProcessLocale)
     }
 
     std::locale::global(previousGlobal);
-    std::setlocale(LC_ALL, previous.c_str());
 }
 
 // A text read by the grammar of a number text with "." as separator, written

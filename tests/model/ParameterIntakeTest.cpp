@@ -2,6 +2,7 @@
 #include "MemoryWindow.h"
 #include "NumberText.h"
 #include "ParameterIntake.h"
+#include "SeparatorGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(ParameterIntake, BadTextWritesNothing)
 
 TEST(ParameterIntake, EchoUsesTheCurrentSeparator)
 {
-    SetDecimalSeparator(",");
+    const SeparatorGuard comma(",");
     Fields f;
     f.edit.Put("2,5E17");
     EXPECT_EQ(ReadDensityInput(f.edit, f.echo), 2.5e23);
@@ -135,7 +136,6 @@ TEST(ParameterIntake, EchoUsesTheCurrentSeparator)
     EXPECT_EQ(f.edit.Text(), "5,5E14");
     f.edit.Put("2.5");
     EXPECT_THROW(ReadAreaInput(f.edit, f.echo), EConvertError);
-    SetDecimalSeparator(".");
 }
 
 // The echo is read back by the next press: it must give the same value.

@@ -1,6 +1,7 @@
 #include "InMemoryWindow.h"
 #include "MemoryWindow.h"
 #include "NumberText.h"
+#include "ProcessLocaleGuard.h"
 #include "ResultTables.h"
 
 #include <gtest/gtest.h>
@@ -133,13 +134,34 @@ INSTANTIATE_TEST_SUITE_P(Junctions, CsvRoundTrip,
                                            JunctionInputs{"fractional_density", "5.5E14", "3.3E17", "0.37", "0.25"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(CsvText, QuotesNamesThatHoldCommasOrQuotes)
+struct CsvFieldCase {
+    const char* label;
+    const char* text;    // a curve's name and an axis title
+    const char* field;   // as it stands in the file
+};
+
+class CsvQuoting : public ::testing::TestWithParam<CsvFieldCase> {};
+
+// A name or title is quoted when it holds a comma, a quote or a line break,
+// with its quotes doubled; any other stays as it is.
+TEST_P(CsvQuoting, QuotesNamesAndTitlesThatWouldSplitACellOrARow)
 {
-    const ChartData chart{"c", "x [m]", "y, scaled [1]", {{"pinned \"a\", b", {{1.5, -2.0}}}}};
+    const CsvFieldCase c = GetParam();
+    const ChartData chart{"c", "x [m]", c.text, {{c.text, {{1.5, -2.0}}}}};
     const std::string text = CsvText(chart, {});
-    EXPECT_NE(text.find("series,x [m],\"y, scaled [1]\"\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"pinned \"\"a\"\", b\",1.5,-2\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("\r\nseries,x [m],") + c.field + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("\r\n") + c.field + ",1.5,-2\r\n"), std::string::npos) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvQuoting,
+    ::testing::Values(CsvFieldCase{"plain", "Fermi level n", "Fermi level n"},
+                      CsvFieldCase{"comma", "y, scaled [1]", "\"y, scaled [1]\""},
+                      CsvFieldCase{"quote", "pinned \"a\"", "\"pinned \"\"a\"\"\""},
+                      CsvFieldCase{"quote_and_comma", "pinned \"a\", b", "\"pinned \"\"a\"\", b\""},
+                      CsvFieldCase{"line_feed", "two\nlines", "\"two\nlines\""},
+                      CsvFieldCase{"carriage_return_line_feed", "two\r\nlines", "\"two\r\nlines\""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TsvText, OneTabSeparatedRowPerPointUnderAHeaderRow)
 {
@@ -175,10 +197,10 @@ TEST(MainChartData, NamesEachChartsFileAndCurves)
 
 TEST(ShortestNumberText, ReadsBackToTheSameDoubleWithAPointWhateverTheLocale)
 {
-    // A locale with a decimal comma, where one is installed, must not change the text.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // A locale with a decimal comma must not change the text.
+    const ProcessLocaleGuard german("de_DE.UTF-8");
+    ASSERT_TRUE(german.Taken()) << "the locale de_DE.UTF-8 is not installed (scripts/setup.sh generates it)";
+    ASSERT_EQ(std::strtod("0,5", nullptr), 0.5) << "the locale did not take effect";
     const double values[] = {0.1, 2.0 / 3.0, -2.335716e-13, 1e15, 0.59, 5e-324, 1.7976931348623157e308, -0.0, 3.0};
     for (double value : values) {
         const std::string text = ShortestNumberText(value);
@@ -188,7 +210,6 @@ TEST(ShortestNumberText, ReadsBackToTheSameDoubleWithAPointWhateverTheLocale)
         EXPECT_EQ(std::signbit(back), std::signbit(value)) << text;
     }
     EXPECT_EQ(ShortestNumberText(0.1), "0.1");
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 class MainWindowValuesTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "AxisLabelText.h"
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 
 #include <QtTest>
 
@@ -151,13 +152,16 @@ void AxisLabelTextTest::patternTextsRoundTrip()
 
 void AxisLabelTextTest::followsTheDecimalSeparatorOfTheNumberTexts()
 {
-    const std::string before = DecimalSeparator();
-    SetDecimalSeparator(",");
-    const std::string withComma = FormatAxisLabel(-0.5, AxisLabelPattern::FixedTwoToThree);
-    const std::string scientific = FormatAxisLabel(1.5e-3, AxisLabelPattern::Scientific);
-    SetDecimalSeparator(".");
-    const std::string withPoint = FormatAxisLabel(-0.5, AxisLabelPattern::FixedTwoToThree);
-    SetDecimalSeparator(before);
+    std::string withComma, scientific, withPoint;
+    {
+        const SeparatorGuard comma(",");
+        withComma = FormatAxisLabel(-0.5, AxisLabelPattern::FixedTwoToThree);
+        scientific = FormatAxisLabel(1.5e-3, AxisLabelPattern::Scientific);
+    }
+    {
+        const SeparatorGuard point(".");
+        withPoint = FormatAxisLabel(-0.5, AxisLabelPattern::FixedTwoToThree);
+    }
     QCOMPARE(QString::fromStdString(withComma), QStringLiteral("-0,50"));
     QCOMPARE(QString::fromStdString(scientific), QStringLiteral("1,5E-3"));
     QCOMPARE(QString::fromStdString(withPoint), QStringLiteral("-0.50"));

@@ -15,6 +15,7 @@
 #include "JapaneseFont.h"
 #include "MemoryWindow.h"
 #include "NumberText.h"
+#include "SeparatorGuard.h"
 
 #include <qcustomplot.h>
 
@@ -395,10 +396,10 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation()
     QFETCH(QStringList, bottomLabels);
     QFETCH(QStringList, leftLabels);
 
-    const std::string separator = DecimalSeparator();
-    SetDecimalSeparator(".");
-    auto plot = DefaultChart(chart);
-    SetDecimalSeparator(separator);
+    auto plot = [this, chart] {
+        const SeparatorGuard point(".");
+        return DefaultChart(chart);
+    }();
 
     QVERIFY2(NearRange(plot->xAxis->range(), ConfiguredBottom(chart), 1e-15), qPrintable(RangeText(plot->xAxis->range())));
     const QCPRange left = ConfiguredLeft(chart, defaults_.series);
@@ -593,8 +594,7 @@ void ChartPanelsTest::scientificLabelsReadBackAsTheirTicks()
     JunctionModel model;
     RunCalculation(window, model);
 
-    const std::string separator = DecimalSeparator();
-    SetDecimalSeparator(".");
+    const SeparatorGuard point(".");
     auto plot = MakeChart(Chart::IV);
     ShowChartSeries(*plot, Chart::IV, window.series);
     plot->replot();
@@ -617,7 +617,6 @@ void ChartPanelsTest::scientificLabelsReadBackAsTheirTicks()
         Drag(*plot, from, from + QPoint(size.width(), size.height()), Qt::LeftButton);
         plot->replot();
     }
-    SetDecimalSeparator(separator);
 }
 
 void ChartPanelsTest::linearLabelsFollowTheirPattern_data()
@@ -678,8 +677,7 @@ void ChartPanelsTest::smallestLabelStepHonoured()
 
 void ChartPanelsTest::decimalSeparatorChangeNeedsOnlyAReplot()
 {
-    const std::string before = DecimalSeparator();
-    SetDecimalSeparator(".");
+    const SeparatorGuard point(".");
     auto iv = MakeChart(Chart::IV);
     auto energy = MakeChart(Chart::EnergyBand);
     ShowChartSeries(*iv, Chart::IV, defaults_.series);
@@ -689,13 +687,12 @@ void ChartPanelsTest::decimalSeparatorChangeNeedsOnlyAReplot()
     QVERIFY(Labels(*iv->xAxis).contains(QStringLiteral("-0.50")));
     QVERIFY(Labels(*iv->yAxis).contains(QStringLiteral("1.5E-3")));
 
-    SetDecimalSeparator(",");
+    const SeparatorGuard comma(",");
     RefreshChartLabels(*iv);
     RefreshChartLabels(*energy);
     QTRY_VERIFY(Labels(*iv->xAxis).contains(QStringLiteral("-0,50")));  // the queued replot
     QVERIFY(Labels(*iv->yAxis).contains(QStringLiteral("1,5E-3")));
     QTRY_VERIFY(Labels(*energy->xAxis).contains(QStringLiteral("-3,0")));
-    SetDecimalSeparator(before);
 }
 
 void ChartPanelsTest::emptyChartKeepsFrameAndAxes_data()
@@ -918,8 +915,8 @@ void ChartPanelsTest::deepestZoomKeepsLabelsApart()
     QFETCH(double, bottomStep);
     QFETCH(double, leftStep);
 
-    const std::string separator = DecimalSeparator();
-    SetDecimalSeparator(".");
+    // Labels are read back with "." as the separator.
+    const SeparatorGuard point(".");
     auto plot = DefaultChart(chart);
     const QRect area = plot->axisRect()->rect();
     const QPoint centre = area.topLeft() + QPoint(qRound(area.width() * place.x()), qRound(area.height() * place.y()));
@@ -952,7 +949,6 @@ void ChartPanelsTest::deepestZoomKeepsLabelsApart()
         deeper = nx.size() < x.size() * 0.97 || ny.size() < y.size() * 0.97;
     }
     QVERIFY(zooms > 1 && zooms < 40);
-    SetDecimalSeparator(separator);
 
     const QByteArray folder = qgetenv("CHART_RENDER_DIR");
     if (!folder.isEmpty())

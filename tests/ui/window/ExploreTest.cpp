@@ -217,24 +217,24 @@ private slots:
 
     // Key repeats that come before the charts of the last step are redrawn
     // are taken together in one more step once they are: no queue of
-    // calculations builds up behind a held key.
+    // calculations builds up behind a held key. Each step writes the field
+    // once and then calculates, so the writes count the calculations.
     void heldKeyStepsOncePerRedraw()
     {
         QLineEdit* bias = Edit("EditBias");
         Focus(bias);
-        QTest::qWait(50);  // whatever the showing of the window redraws
-        int redraws = 0;
-        connect(&window_->ChartPanel(Chart::Voltage), &QCustomPlot::afterReplot, this, [&redraws] { ++redraws; });
+        int steps = 0;
+        connect(bias, &QLineEdit::textChanged, this, [&steps] { ++steps; });
         for (int i = 0; i < 5; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0);
             QApplication::sendEvent(bias, &repeat);
         }
         QCOMPARE(bias->text(), QStringLiteral("-0.99"));
+        QCOMPARE(steps, 1);
         QVERIFY(Stepper().Waiting());
-        QTRY_COMPARE(bias->text(), QStringLiteral("-0.95"));
         QTRY_VERIFY(!Stepper().Waiting());
-        QTest::qWait(50);
-        QCOMPARE(redraws, 2);
+        QCOMPARE(bias->text(), QStringLiteral("-0.95"));
+        QCOMPARE(steps, 2);
         CompareWithModel(ModelRun({"1E15", "1E15", "1", "-0.95"}));
     }
 

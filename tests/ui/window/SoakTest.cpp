@@ -1,7 +1,10 @@
 // Thousands of presses with random texts, valid and invalid, in all four
 // fields, with Reset and the laboratory button mixed in. After each press the
 // window must show exactly what a fresh run of the model shows, an invalid
-// text must bring the exact error box, and memory must stay flat.
+// text must bring the exact error box, and nothing may pile up: the window
+// holds the same objects and chart layers at the end as after the first
+// presses, and resident memory grows by far less than a leak of anything a
+// press makes would add over so many presses.
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "BandwellError.h"
@@ -9,7 +12,6 @@
 #include "ViewerProcess.h"
 #include "WindowMirror.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,23 @@ long ResidentKilobytes()
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the window holds: its objects, the application's windows and each
+// chart's graphs, items and layers. Objects deleted later are deleted first.
+QString Holdings(const QWidget& window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QString text = QStringLiteral("%1 objects, %2 windows")
+                       .arg(window.findChildren<QObject*>().size())
+                       .arg(QApplication::topLevelWidgets().size());
+    for (const QCustomPlot* chart : window.findChildren<QCustomPlot*>())
+        text += QStringLiteral("; %1: %2 graphs, %3 items, %4 layers")
+                    .arg(chart->objectName())
+                    .arg(chart->graphCount())
+                    .arg(chart->itemCount())
+                    .arg(chart->layerCount());
+    return text;
 }
 
 // Texts a student might type: numbers in and out of range, awkward forms
@@ -113,21 +132,23 @@ private slots:
         const int presses = qEnvironmentVariableIntValue("BANDWELL_SOAK_PRESSES") > 0
                                 ? qEnvironmentVariableIntValue("BANDWELL_SOAK_PRESSES")
                                 : 10000;
+        // What the window holds and its memory are taken after the first
+        // tenth of the presses, when every kind of press has been made.
+        const int settled = presses / 10;
         // The web engine's first page load settles before memory is watched.
         laboratory->click();
         QTRY_VERIFY_WITH_TIMEOUT(viewerVisible(), 10000);
         QTest::qWait(2000);
         window.activateWindow();
 
-        const qint64 timeLimitMs = 240000;
-        QElapsedTimer clock;
-        clock.start();
-        std::vector<long> resident;
-        resident.reserve(static_cast<std::size_t>(presses));
-        int done = 0;
+        QString settledHoldings;
+        long settledResident = 0;
         int failedRuns = 0;
-        for (; done < presses && clock.elapsed() < timeLimitMs; ++done) {
-            resident.push_back(ResidentKilobytes());
+        for (int done = 0; done < presses; ++done) {
+            if (done == settled) {
+                settledHoldings = Holdings(window);
+                settledResident = ResidentKilobytes();
+            }
             mirror.writes.clear();  // the mirror's record of writes is not needed here
             const std::size_t action = texts.Pick(100);
             if (action < 3) {
@@ -160,13 +181,13 @@ private slots:
             const QString difference = DifferenceFromModel(window, mirror);
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("press %1: ").arg(done) + difference));
         }
-        QVERIFY2(done >= 1000, "too few presses within the time limit");
-        const long residentAtHalf = resident[resident.size() / 2];
-        const long residentAtEnd = ResidentKilobytes();
-        qInfo("%d presses in %lld ms, %d rejected; resident memory %ld kB at half, %ld kB at the end", done,
-              clock.elapsed(), failedRuns, residentAtHalf, residentAtEnd);
-        QVERIFY2(residentAtEnd - residentAtHalf < 2048,
-                 qPrintable(QStringLiteral("memory grew by %1 kB over the second half").arg(residentAtEnd - residentAtHalf)));
+        QCOMPARE(Holdings(window), settledHoldings);
+        // One run's points alone are hundreds of kilobytes: kept by every
+        // press, they would pass this bound within the first few hundred.
+        const long growth = ResidentKilobytes() - settledResident;
+        qInfo("%d presses, %d rejected; resident memory grew by %ld kB after press %d", presses, failedRuns, growth,
+              settled);
+        QVERIFY2(growth < 64 * 1024, qPrintable(QStringLiteral("memory grew by %1 kB").arg(growth)));
     }
 };
 
