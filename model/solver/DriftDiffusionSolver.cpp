@@ -1,0 +1,167 @@
+#include "DriftDiffusionSolver.h"
+
+#include "BandMatrix.h"
+#include "DiscreteEquations.h"
+#include "JunctionMesh.h"
+#include "ScaledJunction.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Newton's method has converged when no unknown moves by more than this
+// (in units of Vt): quadratic convergence has then left the solution within
+// rounding of the exact one of the discrete equations.
+constexpr double UpdateTolerance = 1e-10;
+// Longer Newton steps are shortened to this (in units of Vt), keeping their
+// direction, so that no exponential overflows on the way.
+constexpr double MaxUpdate = 4.0;
+// A step that converged in this many iterations lets the next one be twice as long.
+constexpr int QuickIterations = 4;
+
+std::string NumberText(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    return std::string(text, end);
+}
+
+double MaxAbs(const std::vector<double>& values)
+{
+    double largest = 0.0;
+    for (double v : values) {
+        if (!std::isfinite(v)) return v;
+        largest = std::max(largest, std::fabs(v));
+    }
+    return largest;
+}
+
+}  // namespace
+
+ConvergenceError::ConvergenceError(double bias, double residual)
+    : BandwellError("ドリフト拡散方程式の解が印加電圧 " + NumberText(bias) + " V で収束しません (残差 " +
+                    NumberText(residual) + ")"),
+      bias_(bias),
+      residual_(residual)
+{
+}
+
+struct DriftDiffusionSolver::Attempt {
+    bool Converged = false;
+    int Iterations = 0;
+    double Residual = 0.0;
+};
+
+DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionInputs& inputs, const SolverSettings& settings)
+    : inputs_(inputs), settings_(settings)
+{
+    CheckInputs(inputs, settings);
+    junction_ = std::make_unique<ScaledJunction>(ScaleJunction(inputs, JunctionMesh(inputs, settings.MeshRefinement)));
+    unknowns_ = NeutralGuess(*junction_);
+    // From the neutral guess the potential has to bend by up to Vbi, in
+    // steps of at most MaxUpdate: a longer budget than a bias step's.
+    const Attempt equilibrium = Newton(0.0, unknowns_, settings.MaxNewtonIterations * 4);
+    if (!equilibrium.Converged) throw ConvergenceError(0.0, equilibrium.Residual);
+    lastIterations_ = equilibrium.Iterations;
+}
+
+DriftDiffusionSolver::~DriftDiffusionSolver() = default;
+DriftDiffusionSolver::DriftDiffusionSolver(DriftDiffusionSolver&&) noexcept = default;
+DriftDiffusionSolver& DriftDiffusionSolver::operator=(DriftDiffusionSolver&&) noexcept = default;
+
+int DriftDiffusionSolver::MeshNodes() const { return junction_->Nodes(); }
+
+DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vector<double>& u, int iterationBudget)
+{
+    const std::vector<double> volumes = RecombinationVolumes(*junction_, inputs_, bias);
+    const DiscreteState state{*junction_, volumes, bias / junction_->ThermalVoltage};
+    ApplyContacts(state, u);
+    BandMatrix jacobian(static_cast<int>(u.size()), LowerBands, UpperBands);
+    std::vector<double> residual;
+    std::vector<double> update;
+    Attempt attempt;
+    for (int iteration = 1; iteration <= iterationBudget; ++iteration) {
+        AssembleEquations(state, u, residual, &jacobian);
+        attempt.Residual = MaxAbs(residual);
+        attempt.Iterations = iteration;
+        if (!std::isfinite(attempt.Residual)) return attempt;
+        update.resize(residual.size());
+        std::transform(residual.begin(), residual.end(), update.begin(), [](double r) { return -r; });
+        if (!jacobian.Solve(update)) return attempt;
+        const double length = MaxAbs(update);
+        if (!std::isfinite(length)) return attempt;
+        const double scale = length > MaxUpdate ? MaxUpdate / length : 1.0;
+        for (std::size_t i = 0; i < u.size(); ++i) u[i] += scale * update[i];
+        if (length <= UpdateTolerance) {
+            attempt.Converged = true;
+            return attempt;
+        }
+    }
+    return attempt;
+}
+
+std::vector<double> DriftDiffusionSolver::Predict(double bias) const
+{
+    std::vector<double> guess = unknowns_;
+    if (hasPrevious_) {
+        // The secant through the last two solutions.
+        const double t = (bias - bias_) / (bias_ - previousBias_);
+        for (std::size_t i = 0; i < guess.size(); ++i) guess[i] += t * (unknowns_[i] - previousUnknowns_[i]);
+        return guess;
+    }
+    // The first step from equilibrium: the potential takes the change of
+    // the bias in proportion to how far each node lies from the n contact's
+    // potential; the quasi-Fermi potentials follow their own contacts.
+    const double step = bias / junction_->ThermalVoltage;
+    const double pContact = unknowns_.front();
+    const double nContact = unknowns_[unknowns_.size() - UnknownsPerNode];
+    for (std::size_t i = 0; i < guess.size(); i += UnknownsPerNode)
+        guess[i] += step * (unknowns_[i] - nContact) / (pContact - nContact);
+    return guess;
+}
+
+void DriftDiffusionSolver::MoveTo(double bias)
+{
+    if (!std::isfinite(bias)) throw BandwellError("印加電圧が数値ではありません");
+    const double minimumStep = std::ldexp(settings_.MaxBiasStep, -settings_.MaxStepHalvings);
+    double step = settings_.MaxBiasStep;
+    Attempt attempt;
+    double tried = bias_;
+    for (int attempts = 0; bias_ != bias; ++attempts) {
+        if (attempts == settings_.MaxBiasSteps) throw ConvergenceError(tried, attempt.Residual);
+        const double remaining = bias - bias_;
+        tried = std::fabs(remaining) <= step ? bias : bias_ + std::copysign(step, remaining);
+        std::vector<double> guess = Predict(tried);
+        attempt = Newton(tried, guess, settings_.MaxNewtonIterations);
+        ++biasSteps_;
+        if (attempt.Converged) {
+            previousUnknowns_ = std::move(unknowns_);
+            previousBias_ = bias_;
+            hasPrevious_ = true;
+            unknowns_ = std::move(guess);
+            bias_ = tried;
+            lastIterations_ = attempt.Iterations;
+            if (attempt.Iterations <= QuickIterations) step = std::min(2 * step, settings_.MaxBiasStep);
+        } else {
+            if (step / 2 < minimumStep) throw ConvergenceError(tried, attempt.Residual);
+            step /= 2;
+        }
+    }
+}
+
+double DriftDiffusionSolver::Current() const
+{
+    const std::vector<double> volumes = RecombinationVolumes(*junction_, inputs_, bias_);
+    const DiscreteState state{*junction_, volumes, bias_ / junction_->ThermalVoltage};
+    return TerminalCurrentDensity(state, unknowns_) * junction_->CurrentDensity * inputs_.JunctionArea;
+}
+
+DriftDiffusionSolution SolveDriftDiffusion(const DriftDiffusionInputs& inputs, double bias,
+                                           const SolverSettings& settings)
+{
+    DriftDiffusionSolver solver(inputs, settings);
+    solver.MoveTo(bias);
+    return solver.Solution();
+}
