@@ -24,12 +24,17 @@ void BandMatrix::SetIdentityRow(int row)
     At(row, row) = 1.0;
 }
 
-bool BandMatrix::Solve(std::vector<double>& rhs)
+bool BandMatrix::Factor()
 {
-    // The _work entry point: no scan of the matrix for NaN on every call;
-    // the caller checks its residual and its update.
     static_assert(sizeof(lapack_int) == sizeof(int));
-    const lapack_int info = LAPACKE_dgbsv_work(LAPACK_COL_MAJOR, size_, lower_, upper_, 1, band_.data(), rows_,
-                                               pivots_.data(), rhs.data(), size_);
-    return info == 0;
+    // The _work entry points: no scan of the matrix for NaN on every call;
+    // the caller checks its residual and its update.
+    return LAPACKE_dgbtrf_work(LAPACK_COL_MAJOR, size_, size_, lower_, upper_, band_.data(), rows_,
+                               pivots_.data()) == 0;
+}
+
+void BandMatrix::SolveFactored(std::vector<double>& rhs) const
+{
+    LAPACKE_dgbtrs_work(LAPACK_COL_MAJOR, 'N', size_, lower_, upper_, 1, band_.data(), rows_, pivots_.data(),
+                        rhs.data(), size_);
 }

@@ -16,9 +16,10 @@ public:
     // Clears the row and puts 1 on its diagonal: an equation "unknown = value".
     void SetIdentityRow(int row);
 
-    // Solves A·x = b in place: `rhs` becomes x and the matrix its LU factors.
-    // False when the matrix is singular.
-    bool Solve(std::vector<double>& rhs);
+    // Replaces the matrix by its LU factors; false when it is singular.
+    bool Factor();
+    // Solves A·x = b in place with the factors: `rhs` becomes x.
+    void SolveFactored(std::vector<double>& rhs) const;
 
 private:
     int Offset(int row, int column) const { return (lower_ + upper_ + row - column) + column * rows_; }

@@ -3,19 +3,31 @@
 #include <cmath>
 
 // The Bernoulli function B(x) = x / (exp(x) − 1) of the Scharfetter–Gummel
-// fluxes, B(0) = 1, and its derivative B'(x) = B(x)·((1 − B(x))/x − 1).
-// Near 0 both come from their Taylor series, where the closed forms lose
-// their digits to cancellation.
+// fluxes and its derivative, for x and −x at once: B(−x) = B(x) + x and
+// B'(−x) = −1 − B'(x). Both are formed from |x|, where the sums have no
+// cancellation; near 0 from their Taylor series, where the closed forms
+// lose their digits.
+struct BernoulliPair {
+    double plus;        // B(x)
+    double minus;       // B(−x)
+    double plusSlope;   // B'(x)
+    double minusSlope;  // B'(−x)
+};
 
-inline double Bernoulli(double x)
+inline BernoulliPair Bernoulli(double x)
 {
-    if (std::fabs(x) < 1e-4) return 1.0 - x / 2 + x * x / 12;
-    return x / std::expm1(x);
-}
-
-inline double BernoulliDerivative(double x)
-{
-    if (std::fabs(x) < 1e-3) return -0.5 + x / 6 - x * x * x / 180;
-    const double b = Bernoulli(x);
-    return b * ((1.0 - b) / x - 1.0);
+    const double t = std::fabs(x);
+    double b = 0.0;      // B(t)
+    double slope = 0.0;  // B'(t) = B(t)·((1 − B(t))/t − 1)
+    if (t < 1e-3) {
+        b = 1.0 - t / 2 + t * t / 12 - t * t * t * t / 720;
+        slope = -0.5 + t / 6 - t * t * t / 180;
+    } else {
+        b = t / std::expm1(t);
+        slope = b * ((1.0 - b) / t - 1.0);
+    }
+    const double bNegative = b + t;          // B(−t)
+    const double slopeNegative = -1.0 - slope;  // B'(−t)
+    if (x >= 0) return {b, bNegative, slope, slopeNegative};
+    return {bNegative, b, slopeNegative, slope};
 }

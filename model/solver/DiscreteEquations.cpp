@@ -58,10 +58,11 @@ CellFluxes OnCell(const DiscreteState& s, const std::vector<double>& u, const No
 {
     const ScaledJunction& j = s.Junction;
     const double a = u[Index(k + 1, Psi)] - u[Index(k, Psi)];
-    const double bPlus = Bernoulli(a);
-    const double bMinus = Bernoulli(-a);
-    const double dbPlus = BernoulliDerivative(a);
-    const double dbMinus = BernoulliDerivative(-a);
+    const BernoulliPair b = Bernoulli(a);
+    const double bPlus = b.plus;
+    const double bMinus = b.minus;
+    const double dbPlus = b.plusSlope;
+    const double dbMinus = b.minusSlope;
     const double en = std::expm1((u[Index(k, ElectronRow)] - u[Index(k + 1, ElectronRow)]) +
                                  (ElectronReference(s, k) - ElectronReference(s, k + 1)));
     const double ep = std::expm1((u[Index(k + 1, HoleRow)] - u[Index(k, HoleRow)]) +

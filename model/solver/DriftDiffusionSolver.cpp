@@ -18,6 +18,10 @@ constexpr double UpdateTolerance = 1e-10;
 // Longer Newton steps are shortened to this (in units of Vt), keeping their
 // direction, so that no exponential overflows on the way.
 constexpr double MaxUpdate = 4.0;
+// Once an update is this short (in units of Vt), the next iterations keep the
+// factorised Jacobian and only evaluate the residual: near the solution
+// that converges as fast as Newton's method at a fraction of the cost.
+constexpr double ReuseJacobianBelow = 1e-3;
 // A step that converged in this many iterations lets the next one be twice as long.
 constexpr int QuickIterations = 4;
 
@@ -48,6 +52,13 @@ ConvergenceError::ConvergenceError(double bias, double residual)
 {
 }
 
+struct DriftDiffusionSolver::Workspace {
+    explicit Workspace(int unknowns) : Jacobian(unknowns, LowerBands, UpperBands) {}
+    BandMatrix Jacobian;
+    std::vector<double> Residual;
+    std::vector<double> Update;
+};
+
 struct DriftDiffusionSolver::Attempt {
     bool Converged = false;
     int Iterations = 0;
@@ -60,6 +71,7 @@ DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionInputs& inputs, c
     CheckInputs(inputs, settings);
     junction_ = std::make_unique<ScaledJunction>(ScaleJunction(inputs, JunctionMesh(inputs, settings.MeshRefinement)));
     unknowns_ = NeutralGuess(*junction_);
+    workspace_ = std::make_unique<Workspace>(static_cast<int>(unknowns_.size()));
     // From the neutral guess the potential has to bend by up to Vbi, in
     // steps of at most MaxUpdate: a longer budget than a bias step's.
     const Attempt equilibrium = Newton(0.0, unknowns_, settings.MaxNewtonIterations * 4);
@@ -78,18 +90,25 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vec
     const std::vector<double> volumes = RecombinationVolumes(*junction_, inputs_, bias);
     const DiscreteState state{*junction_, volumes, bias / junction_->ThermalVoltage};
     ApplyContacts(state, u);
-    BandMatrix jacobian(static_cast<int>(u.size()), LowerBands, UpperBands);
-    std::vector<double> residual;
-    std::vector<double> update;
+    BandMatrix& jacobian = workspace_->Jacobian;
+    std::vector<double>& residual = workspace_->Residual;
+    std::vector<double>& update = workspace_->Update;
     Attempt attempt;
+    bool factored = false;
+    double lastLength = HUGE_VAL;
     for (int iteration = 1; iteration <= iterationBudget; ++iteration) {
-        AssembleEquations(state, u, residual, &jacobian);
+        const bool reuse = factored && lastLength <= ReuseJacobianBelow;
+        AssembleEquations(state, u, residual, reuse ? nullptr : &jacobian);
         attempt.Residual = MaxAbs(residual);
         attempt.Iterations = iteration;
         if (!std::isfinite(attempt.Residual)) return attempt;
+        if (!reuse) {
+            factored = jacobian.Factor();
+            if (!factored) return attempt;
+        }
         update.resize(residual.size());
         std::transform(residual.begin(), residual.end(), update.begin(), [](double r) { return -r; });
-        if (!jacobian.Solve(update)) return attempt;
+        jacobian.SolveFactored(update);
         const double length = MaxAbs(update);
         if (!std::isfinite(length)) return attempt;
         const double scale = length > MaxUpdate ? MaxUpdate / length : 1.0;
@@ -98,6 +117,7 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vec
             attempt.Converged = true;
             return attempt;
         }
+        lastLength = length;
     }
     return attempt;
 }
@@ -105,15 +125,27 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vec
 std::vector<double> DriftDiffusionSolver::Predict(double bias) const
 {
     std::vector<double> guess = unknowns_;
-    if (hasPrevious_) {
+    const std::size_t earlier = earlierBiases_.size();
+    if (earlier == 2) {
+        // The parabola through the last three solutions (Lagrange form).
+        const double v0 = bias_, v1 = earlierBiases_[0], v2 = earlierBiases_[1];
+        const double w0 = (bias - v1) * (bias - v2) / ((v0 - v1) * (v0 - v2));
+        const double w1 = (bias - v0) * (bias - v2) / ((v1 - v0) * (v1 - v2));
+        const double w2 = (bias - v0) * (bias - v1) / ((v2 - v0) * (v2 - v1));
+        const std::vector<double>& u1 = earlierUnknowns_[0];
+        const std::vector<double>& u2 = earlierUnknowns_[1];
+        for (std::size_t i = 0; i < guess.size(); ++i) guess[i] = w0 * unknowns_[i] + w1 * u1[i] + w2 * u2[i];
+        return guess;
+    }
+    if (earlier == 1) {
         // The secant through the last two solutions.
-        const double t = (bias - bias_) / (bias_ - previousBias_);
-        for (std::size_t i = 0; i < guess.size(); ++i) guess[i] += t * (unknowns_[i] - previousUnknowns_[i]);
+        const double t = (bias - bias_) / (bias_ - earlierBiases_[0]);
+        for (std::size_t i = 0; i < guess.size(); ++i) guess[i] += t * (unknowns_[i] - earlierUnknowns_[0][i]);
         return guess;
     }
     // The first step from equilibrium: the potential takes the change of
     // the bias in proportion to how far each node lies from the n contact's
-    // potential; the quasi-Fermi potentials follow their own contacts.
+    // potential; the quasi-Fermi potentials keep their offsets.
     const double step = bias / junction_->ThermalVoltage;
     const double pContact = unknowns_.front();
     const double nContact = unknowns_[unknowns_.size() - UnknownsPerNode];
@@ -137,9 +169,12 @@ void DriftDiffusionSolver::MoveTo(double bias)
         attempt = Newton(tried, guess, settings_.MaxNewtonIterations);
         ++biasSteps_;
         if (attempt.Converged) {
-            previousUnknowns_ = std::move(unknowns_);
-            previousBias_ = bias_;
-            hasPrevious_ = true;
+            earlierUnknowns_.insert(earlierUnknowns_.begin(), std::move(unknowns_));
+            earlierBiases_.insert(earlierBiases_.begin(), bias_);
+            if (earlierBiases_.size() > 2) {
+                earlierUnknowns_.pop_back();
+                earlierBiases_.pop_back();
+            }
             unknowns_ = std::move(guess);
             bias_ = tried;
             lastIterations_ = attempt.Iterations;

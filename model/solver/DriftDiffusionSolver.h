@@ -52,17 +52,20 @@ public:
 
 private:
     struct Attempt;
+    struct Workspace;
     Attempt Newton(double bias, std::vector<double>& unknowns, int iterationBudget);
     std::vector<double> Predict(double bias) const;
 
     DriftDiffusionInputs inputs_;
     SolverSettings settings_;
     std::unique_ptr<ScaledJunction> junction_;
+    std::unique_ptr<Workspace> workspace_;
     std::vector<double> unknowns_;
-    std::vector<double> previousUnknowns_;
     double bias_ = 0.0;
-    double previousBias_ = 0.0;
-    bool hasPrevious_ = false;
+    // Up to two solutions reached before the present one, the latest first:
+    // the start of the next step is extrapolated through them.
+    std::vector<std::vector<double>> earlierUnknowns_;
+    std::vector<double> earlierBiases_;
     int lastIterations_ = 0;
     int biasSteps_ = 0;
 };

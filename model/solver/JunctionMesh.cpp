@@ -5,21 +5,33 @@
 
 namespace {
 
-// The cell at the junction is this fraction of the lighter side's Debye
-// length, and each cell is this much longer than the one before it. The
-// pair keeps the current within 0.1 % of that on a mesh of half the step.
-constexpr double JunctionCellPerDebyeLength = 1.0 / 8.0;
-constexpr double Growth = 1.05;
+// The cell at the junction is a sixteenth of the lighter side's Debye
+// length; cells grow by 3 % each over the 24 Debye lengths next to the
+// junction, where the depletion region and its edges lie for every bias
+// down to −10 V at the default densities, and by 6 % beyond. Towards each
+// contact they shrink again to 1/500 of the side's length, where a high
+// injection meets the contact's equilibrium. With these the current moves
+// by less than 0.1 % when every cell is halved.
+constexpr double JunctionCellPerDebyeLength = 1.0 / 16.0;
+constexpr double NearDebyeLengths = 24.0;
+constexpr double NearGrowth = 0.03;
+constexpr double FarGrowth = 0.06;
+constexpr double ContactCellPerLength = 0.002;
 // A short side still gets this many cells.
 constexpr int MinimumCellsPerSide = 8;
 
 // Distances of the nodes from the junction, 0 first and `length` last.
-std::vector<double> SideNodes(double length, double firstCell)
+std::vector<double> SideNodes(double length, double firstCell, double nearLength)
 {
     const double first = std::min(firstCell, length / MinimumCellsPerSide);
+    const double contactCell = std::max(first, length * ContactCellPerLength);
     std::vector<double> cells;
     double sum = 0.0;
-    for (double cell = first; sum < length; cell *= Growth) {
+    while (sum < length) {
+        const double fromJunction = first + NearGrowth * std::min(sum, nearLength) +
+                                    FarGrowth * std::max(0.0, sum - nearLength);
+        const double fromContact = contactCell + FarGrowth * (length - sum);
+        const double cell = std::min(fromJunction, fromContact);
         cells.push_back(cell);
         sum += cell;
     }
@@ -44,13 +56,15 @@ double DebyeLength(const MaterialConstants& c, double density)
 
 std::vector<double> JunctionMesh(const DriftDiffusionInputs& inputs, int refinement)
 {
-    const double lighter = std::min(inputs.DonorDensity, inputs.AcceptorDensity);
-    const double firstCell = JunctionCellPerDebyeLength * DebyeLength(inputs.Constants, lighter);
+    const double lighterDebyeLength =
+        DebyeLength(inputs.Constants, std::min(inputs.DonorDensity, inputs.AcceptorDensity));
+    const double firstCell = JunctionCellPerDebyeLength * lighterDebyeLength;
+    const double nearLength = NearDebyeLengths * lighterDebyeLength;
 
     // Distances from the junction, the same rule on both sides, so that a
     // mirrored junction gets the mirrored mesh.
-    const std::vector<double> pSide = SideNodes(inputs.LengthP, firstCell);
-    const std::vector<double> nSide = SideNodes(inputs.LengthN, firstCell);
+    const std::vector<double> pSide = SideNodes(inputs.LengthP, firstCell, nearLength);
+    const std::vector<double> nSide = SideNodes(inputs.LengthN, firstCell, nearLength);
     std::vector<double> coarse;
     coarse.reserve(pSide.size() + nSide.size() - 1);
     for (auto d = pSide.rbegin(); d != pSide.rend(); ++d) coarse.push_back(-*d);
