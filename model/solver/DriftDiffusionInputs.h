@@ -32,7 +32,7 @@ DriftDiffusionInputs LongJunction(const MaterialConstants& constants, double don
 // Newton's method.
 struct SolverSettings {
     int MeshRefinement = 1;        // every cell of the mesh split into this many equal parts
-    int MaxNewtonIterations = 40;  // per bias step
+    int MaxNewtonIterations = 40;  // per bias step (the equilibrium at the start has its own)
     int MaxStepHalvings = 12;      // a bias step is halved at most this often below MaxBiasStep
     double MaxBiasStep = 0.1;      // V, the largest step of the bias continuation
     int MaxBiasSteps = 4000;       // per change of bias, whatever the step lengths

@@ -22,6 +22,9 @@ constexpr double MaxUpdate = 4.0;
 // factorised Jacobian and only evaluate the residual: near the solution
 // that converges as fast as Newton's method at a fraction of the cost.
 constexpr double ReuseJacobianBelow = 1e-3;
+// The equilibrium starts from the neutral guess, with the potential still
+// to bend by up to Vbi in steps of at most MaxUpdate.
+constexpr int EquilibriumIterations = 100;
 // A step that converged in this many iterations lets the next one be twice as long.
 constexpr int QuickIterations = 4;
 
@@ -72,9 +75,7 @@ DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionInputs& inputs, c
     junction_ = std::make_unique<ScaledJunction>(ScaleJunction(inputs, JunctionMesh(inputs, settings.MeshRefinement)));
     unknowns_ = NeutralGuess(*junction_);
     workspace_ = std::make_unique<Workspace>(static_cast<int>(unknowns_.size()));
-    // From the neutral guess the potential has to bend by up to Vbi, in
-    // steps of at most MaxUpdate: a longer budget than a bias step's.
-    const Attempt equilibrium = Newton(0.0, unknowns_, settings.MaxNewtonIterations * 4);
+    const Attempt equilibrium = Newton(0.0, unknowns_, EquilibriumIterations);
     if (!equilibrium.Converged) throw ConvergenceError(0.0, equilibrium.Residual);
     lastIterations_ = equilibrium.Iterations;
 }
@@ -169,6 +170,14 @@ void DriftDiffusionSolver::MoveTo(double bias)
         attempt = Newton(tried, guess, settings_.MaxNewtonIterations);
         ++biasSteps_;
         if (attempt.Converged) {
+            // A step back to an earlier bias replaces that solution: the
+            // extrapolation needs three different biases.
+            for (std::size_t k = earlierBiases_.size(); k-- > 0;) {
+                if (earlierBiases_[k] == tried) {
+                    earlierBiases_.erase(earlierBiases_.begin() + k);
+                    earlierUnknowns_.erase(earlierUnknowns_.begin() + k);
+                }
+            }
             earlierUnknowns_.insert(earlierUnknowns_.begin(), std::move(unknowns_));
             earlierBiases_.insert(earlierBiases_.begin(), bias_);
             if (earlierBiases_.size() > 2) {
