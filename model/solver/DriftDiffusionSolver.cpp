@@ -81,6 +81,27 @@ DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionInputs& inputs, c
 }
 
 DriftDiffusionSolver::~DriftDiffusionSolver() = default;
+DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionSolver& other)
+    : inputs_(other.inputs_),
+      settings_(other.settings_),
+      junction_(std::make_unique<ScaledJunction>(*other.junction_)),
+      workspace_(std::make_unique<Workspace>(*other.workspace_)),
+      unknowns_(other.unknowns_),
+      bias_(other.bias_),
+      earlierUnknowns_(other.earlierUnknowns_),
+      earlierBiases_(other.earlierBiases_),
+      lastIterations_(other.lastIterations_),
+      biasSteps_(other.biasSteps_),
+      newtonIterations_(other.newtonIterations_)
+{
+}
+
+DriftDiffusionSolver& DriftDiffusionSolver::operator=(const DriftDiffusionSolver& other)
+{
+    if (this != &other) *this = DriftDiffusionSolver(other);
+    return *this;
+}
+
 DriftDiffusionSolver::DriftDiffusionSolver(DriftDiffusionSolver&&) noexcept = default;
 DriftDiffusionSolver& DriftDiffusionSolver::operator=(DriftDiffusionSolver&&) noexcept = default;
 
@@ -102,6 +123,7 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vec
         AssembleEquations(state, u, residual, reuse ? nullptr : &jacobian);
         attempt.Residual = MaxAbs(residual);
         attempt.Iterations = iteration;
+        ++newtonIterations_;
         if (!std::isfinite(attempt.Residual)) return attempt;
         if (!reuse) {
             factored = jacobian.Factor();

@@ -33,6 +33,8 @@ public:
     // inputs outside the accepted ones and ConvergenceError.
     explicit DriftDiffusionSolver(const DriftDiffusionInputs& inputs, const SolverSettings& settings = {});
     ~DriftDiffusionSolver();
+    DriftDiffusionSolver(const DriftDiffusionSolver& other);
+    DriftDiffusionSolver& operator=(const DriftDiffusionSolver& other);
     DriftDiffusionSolver(DriftDiffusionSolver&&) noexcept;
     DriftDiffusionSolver& operator=(DriftDiffusionSolver&&) noexcept;
 
@@ -46,6 +48,7 @@ public:
     int MeshNodes() const;
     int LastNewtonIterations() const { return lastIterations_; }  // of the step that reached Bias()
     int BiasSteps() const { return biasSteps_; }  // bias steps tried, failed ones included, since the start
+    int NewtonIterations() const { return newtonIterations_; }  // all of them since the start
 
     // Every profile at Bias().
     DriftDiffusionSolution Solution() const;
@@ -68,6 +71,7 @@ private:
     std::vector<double> earlierBiases_;
     int lastIterations_ = 0;
     int biasSteps_ = 0;
+    int newtonIterations_ = 0;
 };
 
 // The solution at one bias, reached from equilibrium.
