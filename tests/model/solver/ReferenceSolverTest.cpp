@@ -35,6 +35,9 @@ TEST(ReferenceSolver, ReverseCurrent)
 }
 
 // The local ideality factor from the sweep's neighbours 10 mV either side.
+// The reference gives two decimals; at 0.4 V, where the factor has begun to
+// rise, this central difference (1.015) lies 0.002 above the backward one
+// over the last 10 mV step.
 TEST(ReferenceSolver, IdealityFactor)
 {
     const DriftDiffusionInputs inputs = Inputs({1e15, 1e15});
