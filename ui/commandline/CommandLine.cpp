@@ -6,14 +6,17 @@
 #include "ErrorBox.h"
 #include "InMemoryWindow.h"
 #include "JunctionDetails.h"
+#include "NumericalRun.h"
 #include "ResultFiles.h"
 #include "SaveFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -56,6 +59,10 @@ public:
         parser.addOption(values);
         parser.addOption(exportTo);
         parser.addOption(format);
+        parser.addOption(solve);
+        parser.addOption(lengthP);
+        parser.addOption(lengthN);
+        parser.addOption(idealDepletion);
         parser.addOption(help);
         parser.addOption(version);
     }
@@ -73,6 +80,15 @@ public:
             return QStringLiteral("--format は --export と共に指定してください");
         if (parser.isSet(exportTo) && parser.value(exportTo).isEmpty())
             return QStringLiteral("--export のフォルダが空です");
+        if (!parser.isSet(solve) &&
+            (parser.isSet(lengthP) || parser.isSet(lengthN) || parser.isSet(idealDepletion)))
+            return QStringLiteral("--length-p, --length-n, --ideal-depletion は --solve と共に指定してください");
+        for (const QCommandLineOption* length : {&lengthP, &lengthN}) {
+            bool number = false;
+            if (parser.isSet(*length)) parser.value(*length).toDouble(&number);
+            if (parser.isSet(*length) && !number)
+                return QStringLiteral("--%1 は数 [µm] です: %2").arg(length->names().first(), parser.value(*length));
+        }
         const QString type = parser.value(format).toLower();
         if (type != "png" && type != "svg" && type != "pdf")
             return QStringLiteral("--format は png, svg, pdf のいずれかです: %1").arg(parser.value(format));
@@ -87,6 +103,15 @@ public:
                                 QStringLiteral("DIR")};
     QCommandLineOption format{QStringLiteral("format"), QStringLiteral("画像の形式: png (既定)、svg、pdf"),
                               QStringLiteral("png|svg|pdf"), QStringLiteral("png")};
+    QCommandLineOption solve{QStringLiteral("solve"),
+                             QStringLiteral("ドリフト拡散方程式も解く: --values に numerical_current と ideality_factor、"
+                                            "--export に numerical-current-voltage.csv と numerical-profiles.csv")};
+    QCommandLineOption lengthP{QStringLiteral("length-p"), QStringLiteral("--solve の p 領域の長さ [µm] (既定 5 Ln)"),
+                               QStringLiteral("UM")};
+    QCommandLineOption lengthN{QStringLiteral("length-n"), QStringLiteral("--solve の n 領域の長さ [µm] (既定 5 Lp)"),
+                               QStringLiteral("UM")};
+    QCommandLineOption idealDepletion{QStringLiteral("ideal-depletion"),
+                                      QStringLiteral("--solve で空乏層 (-xp … xn) 内の再結合を止める")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示する")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("バージョンを表示する")};
@@ -115,15 +140,34 @@ ImageFormat FormatOf(const QString& text)
 
 // The calculation on plain texts: what --values prints, and the check of the
 // inputs before --export draws anything.
-std::vector<ShownValue> Calculate(const Options& options)
+std::vector<ShownValue> Calculate(const Options& options, JunctionModel& model)
 {
     InMemoryWindow window;
     PutInputs(options, window);
-    JunctionModel model;
     RunCalculation(window, model);
     std::vector<ShownValue> values = MainWindowValues(window);
     AppendNewValues(values, JunctionDetailValues(model, "inf"));
     return values;
+}
+
+// The drift–diffusion solution of the junction the calculation used, at its
+// bias; with the sweep when the tables are to be written.
+NumericalRun Solve(const Options& options, const JunctionModel& model, bool withSweep)
+{
+    const JunctionParameters& p = model.Parameters;
+    DriftDiffusionInputs inputs = LongJunction(model.Constants, p.DonorDensity, p.AcceptorDensity, p.JunctionArea);
+    if (options.parser.isSet(options.lengthP)) inputs.LengthP = options.parser.value(options.lengthP).toDouble() * 1e-6;
+    if (options.parser.isSet(options.lengthN)) inputs.LengthN = options.parser.value(options.lengthN).toDouble() * 1e-6;
+    if (options.parser.isSet(options.idealDepletion)) inputs.Recombination = RecombinationRegion::OutsideIdealDepletion;
+    return RunNumerically(inputs, p.Bias, withSweep);
+}
+
+void SaveNumericalTables(const QString& folder, const NumericalRun& numerical, const JunctionModel& model)
+{
+    const RunRecord run = RunRecordOf(model.Parameters, ProgramVersion());
+    SaveBytes(folder + "/numerical-current-voltage.csv",
+              QByteArray::fromStdString(NumericalCurrentVoltageCsv(numerical, run)));
+    SaveBytes(folder + "/numerical-profiles.csv", QByteArray::fromStdString(NumericalProfilesCsv(numerical, run)));
 }
 
 }  // namespace
@@ -152,10 +196,22 @@ int RunCommandLine(int argc, char** argv)
     // of the toolkit, and a bad input is reported before anything is drawn.
     ApplySystemDecimalSeparator();
     std::vector<ShownValue> values;
+    JunctionModel model;
     try {
-        values = Calculate(options);
+        values = Calculate(options, model);
     } catch (const BandwellError& error) {
         return BadInput(error);
+    }
+    // The solution comes before anything is written: a failed one leaves no file.
+    std::optional<NumericalRun> numerical;
+    if (options.parser.isSet(options.solve)) {
+        try {
+            numerical = Solve(options, model, options.parser.isSet(options.exportTo));
+        } catch (const BandwellError& error) {
+            Print(stderr, error.Message() + '\n');
+            return CommandLineStatus::BadInput;
+        }
+        AppendNewValues(values, NumericalValues(*numerical));
     }
     if (!options.parser.isSet(options.exportTo)) {
         Print(stdout, ValueLines(values));
@@ -168,6 +224,10 @@ int RunCommandLine(int argc, char** argv)
     try {
         values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
                                [&options](CalculationWindow& window) { PutInputs(options, window); });
+        if (numerical) {
+            SaveNumericalTables(options.parser.value(options.exportTo), *numerical, model);
+            AppendNewValues(values, NumericalValues(*numerical));
+        }
     } catch (const WriteError& error) {
         Print(stderr, error.Message() + '\n');
         return CommandLineStatus::WriteFailed;

@@ -1,6 +1,7 @@
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "NumberText.h"
+#include "NumericalRun.h"
 #include "ResultsOut.h"
 
 #include <QLineEdit>
@@ -170,6 +171,61 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 13);
     }
 
+    // The numbers of the drift–diffusion solution follow the window's, for
+    // the junction and bias the window calculated with.
+    void solveAddsTheNumericalValues()
+    {
+        const QStringList inputs = {QString(), QString(), QString(), WithSeparator("0.3")};
+        const Outcome outcome =
+            Run(QStringList{"--values", "--solve", "--length-p", "300", "--ideal-depletion"} + InputArguments(inputs));
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.err, QByteArray());
+
+        const auto window = PressedWindow(inputs);
+        const JunctionParameters& p = window->Model().Parameters;
+        DriftDiffusionInputs solved = LongJunction(MaterialConstants{}, p.DonorDensity, p.AcceptorDensity, p.JunctionArea);
+        solved.LengthP = 300 * 1e-6;
+        solved.Recombination = RecombinationRegion::OutsideIdealDepletion;
+        const NumericalRun numerical = RunNumerically(solved, p.Bias, false);
+        QCOMPARE(outcome.out.toStdString(),
+                 ValueLines(window->Results().ShownValues()) + ValueLines(NumericalValues(numerical)));
+        QVERIFY(outcome.out.contains("\nideality_factor\t1"));  // a number near 1, not NAN
+    }
+
+    void solveWithExportWritesTheTwoTables()
+    {
+        const QStringList inputs = {"1E17", QString(), QString(), WithSeparator("0.4")};
+        const QString folder = scratch_.filePath("solved");
+        const Outcome outcome = Run(QStringList{"--export", folder, "--solve", "--values"} + InputArguments(inputs));
+        QCOMPARE(outcome.status, 0);
+
+        const auto window = PressedWindow(inputs);
+        const JunctionParameters& p = window->Model().Parameters;
+        const NumericalRun numerical = RunNumerically(
+            LongJunction(MaterialConstants{}, p.DonorDensity, p.AcceptorDensity, p.JunctionArea), p.Bias, true);
+        const RunRecord run = window->Results().Run();
+        QCOMPARE(ReadAll(folder + "/numerical-current-voltage.csv").toStdString(),
+                 NumericalCurrentVoltageCsv(numerical, run));
+        QCOMPARE(ReadAll(folder + "/numerical-profiles.csv").toStdString(), NumericalProfilesCsv(numerical, run));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 15);
+        QVERIFY(outcome.out.endsWith(QByteArray::fromStdString(ValueLines(NumericalValues(numerical)))));
+    }
+
+    // A solution the solver refuses: exit 1, its error on standard error,
+    // no file written.
+    void failedSolveExitsOne()
+    {
+        const QString folder = scratch_.filePath("unsolved");
+        for (const QStringList& arguments :
+             {QStringList{"--values", "--solve", "--length-p", "0"}, QStringList{"--export", folder, "--solve", "--length-n", "-5"}}) {
+            const Outcome outcome = Run(arguments);
+            QCOMPARE(outcome.status, 1);
+            QVERIFY2(outcome.err.contains("長さが正の有限な値ではありません"), outcome.err.constData());
+            QCOMPARE(outcome.out, QByteArray());
+            QVERIFY(!QFileInfo::exists(folder));
+        }
+    }
+
     void badInputExitsOneWithTheErrorBoxText_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -202,6 +258,9 @@ private slots:
         QTest::newRow("missing value") << QStringList{"--values", "--donor"};
         QTest::newRow("format without export") << QStringList{"--values", "--format", "svg"};
         QTest::newRow("unknown format") << QStringList{"--export", "DIR", "--format", "gif"};
+        QTest::newRow("length without solve") << QStringList{"--values", "--length-p", "100"};
+        QTest::newRow("ideal depletion without solve") << QStringList{"--export", "DIR", "--ideal-depletion"};
+        QTest::newRow("length not a number") << QStringList{"--values", "--solve", "--length-n", "long"};
     }
     void usageErrorsExitTwo()
     {
@@ -237,7 +296,8 @@ private slots:
     {
         const Outcome help = Run({"--help"});
         QCOMPARE(help.status, 0);
-        for (const char* option : {"--donor", "--acceptor", "--area", "--bias", "--values", "--export", "--format"})
+        for (const char* option : {"--donor", "--acceptor", "--area", "--bias", "--values", "--export", "--format",
+                                   "--solve", "--length-p", "--length-n", "--ideal-depletion"})
             QVERIFY2(help.out.contains(option), option);
         const Outcome version = Run({"--version"});
         QCOMPARE(version.status, 0);
