@@ -2,11 +2,17 @@
 
 #include <cmath>
 
+namespace physics {
+
+double ConductionBandOffset(const MaterialConstants& c, const JunctionParameters& parameters)
+{
+    return std::log(c.ConductionBandDensity / parameters.DonorDensity) * ThermalVoltage(c);
+}
+
 FermiLines ComputeBandDiagram(const MaterialConstants& c, const JunctionParameters& parameters,
                               PositionProfile& profile)
 {
-    const double conductionBandOffset =
-        std::log(c.ConductionBandDensity / parameters.DonorDensity) * ThermalVoltage(c);
+    const double conductionBandOffset = ConductionBandOffset(c, parameters);
 
     const std::size_t count = profile.Potential.size();
     profile.ConductionBandEdge.resize(count);
@@ -22,3 +28,5 @@ FermiLines ComputeBandDiagram(const MaterialConstants& c, const JunctionParamete
     lines.P = {{x.at(0), -parameters.Bias}, {x.at(profile.PEdgeIndex), -parameters.Bias}};
     return lines;
 }
+
+}  // namespace physics

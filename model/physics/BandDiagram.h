@@ -2,6 +2,7 @@
 
 #include "JunctionRecords.h"
 
+// A point of a curve: x and y in the units of the curve that holds it.
 struct PlotPoint {
     double X = 0.0;
     double Y = 0.0;
@@ -18,6 +19,18 @@ struct FermiLines {
     FermiLine P;  // over the neutral p region, at -V eV
 };
 
-// Fills ConductionBandEdge and ValenceBandEdge from the potential profile.
+namespace physics {
+
+// EcN = ln(Nc/Nd) · ((k·T)/q), in eV: the conduction band edge above the
+// Fermi level in the neutral n region.
+double ConductionBandOffset(const MaterialConstants& c, const JunctionParameters& parameters);
+
+// Fills ConductionBandEdge and ValenceBandEdge from the potential profile, in
+// eV with the n-side Fermi level at 0: an electron's energy rises where the
+// potential falls, so Ec = EcN − potential and Ev = Ec − Eg, formed from the
+// stored Ec. Returns the Fermi level segments over the two neutral regions:
+// 0 eV on the n side and −V eV on the p side (forward bias lowers it).
 FermiLines ComputeBandDiagram(const MaterialConstants& c, const JunctionParameters& parameters,
                               PositionProfile& profile);
+
+}  // namespace physics

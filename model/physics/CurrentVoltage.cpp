@@ -4,17 +4,13 @@
 
 #include <cmath>
 
-namespace {
+namespace physics {
 
-// ((Dp/Lp/Nd + Dn/Ln/Na) · (((A·q)·ni)·ni)), grouped as written.
-double SaturationCurrent(const MaterialConstants& c, const JunctionParameters& p)
+double DiffusionPotential(const MaterialConstants& c, const JunctionParameters& p)
 {
-    return (c.HoleDiffusionCoefficient / c.HoleDiffusionLength / p.DonorDensity +
-            c.ElectronDiffusionCoefficient / c.ElectronDiffusionLength / p.AcceptorDensity) *
-           (((p.JunctionArea * c.ElementaryCharge) * c.IntrinsicDensity) * c.IntrinsicDensity);
+    return std::log(((p.AcceptorDensity * p.DonorDensity) / c.IntrinsicDensity) / c.IntrinsicDensity) *
+           ThermalVoltage(c);
 }
-
-}  // namespace
 
 double BiasLimitOf(double diffusionPotential)
 {
@@ -31,11 +27,33 @@ double BiasLimitOf(double diffusionPotential)
 
 double ComputeDiffusionPotential(const MaterialConstants& c, JunctionParameters& parameters)
 {
-    parameters.DiffusionPotential =
-        std::log(((parameters.AcceptorDensity * parameters.DonorDensity) / c.IntrinsicDensity) /
-                 c.IntrinsicDensity) *
-        ThermalVoltage(c);
+    parameters.DiffusionPotential = DiffusionPotential(c, parameters);
     return BiasLimitOf(parameters.DiffusionPotential);
+}
+
+double HoleDiffusionTerm(const MaterialConstants& c, const JunctionParameters& p)
+{
+    return c.HoleDiffusionCoefficient / c.HoleDiffusionLength / p.DonorDensity;
+}
+
+double ElectronDiffusionTerm(const MaterialConstants& c, const JunctionParameters& p)
+{
+    return c.ElectronDiffusionCoefficient / c.ElectronDiffusionLength / p.AcceptorDensity;
+}
+
+double JunctionChargeTerm(const MaterialConstants& c, const JunctionParameters& p)
+{
+    return ((p.JunctionArea * c.ElementaryCharge) * c.IntrinsicDensity) * c.IntrinsicDensity;
+}
+
+double SaturationCurrent(const MaterialConstants& c, const JunctionParameters& p)
+{
+    return (HoleDiffusionTerm(c, p) + ElectronDiffusionTerm(c, p)) * JunctionChargeTerm(c, p);
+}
+
+double BiasFactor(const MaterialConstants& c, double voltage)
+{
+    return std::exp(((c.ElementaryCharge * voltage) / c.BoltzmannConstant) / c.Temperature) - 1;
 }
 
 void ComputeIvSweep(const MaterialConstants& c, const JunctionParameters& parameters, IvSweep& sweep)
@@ -46,23 +64,21 @@ void ComputeIvSweep(const MaterialConstants& c, const JunctionParameters& parame
     sweep.SweepVoltage.resize(count);
     const double saturation = SaturationCurrent(c, parameters);
     for (std::int32_t i = 0; i < count; ++i) {
+        // The product of the index and the step, never a running sum.
         const double v = i * SweepStep + SweepStart;
         sweep.SweepVoltage[i] = v;
-        sweep.SweepCurrent[i] =
-            (std::exp(((v * c.ElementaryCharge) / c.BoltzmannConstant) / c.Temperature) - 1) * saturation;
+        sweep.SweepCurrent[i] = BiasFactor(c, v) * saturation;
     }
 }
 
 void ComputeOperatingPoint(const MaterialConstants& c, const JunctionParameters& parameters,
                            JunctionResults& results)
 {
-    const double e =
-        std::exp(((c.ElementaryCharge * parameters.Bias) / c.BoltzmannConstant) / c.Temperature) - 1;
-    const double areaTerm =
-        ((parameters.JunctionArea * c.ElementaryCharge) * c.IntrinsicDensity) * c.IntrinsicDensity;
+    const double e = BiasFactor(c, parameters.Bias);
+    const double charge = JunctionChargeTerm(c, parameters);
     results.TotalCurrent = e * SaturationCurrent(c, parameters);
-    results.DiffusionCurrentN =
-        e * (areaTerm * (c.ElectronDiffusionCoefficient / c.ElectronDiffusionLength / parameters.AcceptorDensity));
-    results.DiffusionCurrentP =
-        e * (areaTerm * (c.HoleDiffusionCoefficient / c.HoleDiffusionLength / parameters.DonorDensity));
+    results.DiffusionCurrentN = e * (charge * ElectronDiffusionTerm(c, parameters));
+    results.DiffusionCurrentP = e * (charge * HoleDiffusionTerm(c, parameters));
 }
+
+}  // namespace physics

@@ -53,8 +53,15 @@ struct PositionProfile {
     int PEdgeIndex = 0;  // last grid point of the neutral p region, 0 if none
 };
 
-// k·T/q, the thermal voltage in V, formed as the model forms it.
+namespace physics {
+
+// kT/q = (k·T)/q, the thermal voltage in V.
 inline double ThermalVoltage(const MaterialConstants& c)
 {
     return (c.BoltzmannConstant * c.Temperature) / c.ElementaryCharge;
 }
+
+// εr·ε0, the permittivity of the semiconductor in F/m.
+inline double Permittivity(const MaterialConstants& c) { return c.RelativePermittivity * c.VacuumPermittivity; }
+
+}  // namespace physics

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+namespace physics {
+
+int GridPointCount() { return TruncateToInt(GridSpan / GridStep + 1); }
+
 void ComputeDepletionWidths(const MaterialConstants& c, const JunctionParameters& p, JunctionResults& results)
 {
     const double drop = p.DiffusionPotential - p.Bias;
@@ -14,18 +18,31 @@ void ComputeDepletionWidths(const MaterialConstants& c, const JunctionParameters
                                         p.AcceptorDensity / (p.AcceptorDensity + p.DonorDensity));
 }
 
+PotentialShape PotentialShapeOf(const MaterialConstants& c, const JunctionParameters& p, const JunctionResults& results)
+{
+    const double q = c.ElementaryCharge;
+    PotentialShape shape;
+    shape.Xn = results.DepletionWidthN;
+    shape.Xp = results.DepletionWidthP;
+    shape.NSideDrop =
+        ((((q * p.DonorDensity) * shape.Xn) * shape.Xn) * 0.5) / c.RelativePermittivity / c.VacuumPermittivity;
+    shape.NCurvature = -(((q * p.DonorDensity) * 0.5) / c.RelativePermittivity / c.VacuumPermittivity);
+    shape.PCurvature = ((q * p.AcceptorDensity) * 0.5) / c.RelativePermittivity / c.VacuumPermittivity;
+    shape.NeutralPPotential = -(p.DiffusionPotential - p.Bias);
+    return shape;
+}
+
+double PotentialAt(const PotentialShape& s, double x, bool nSide)
+{
+    if (nSide) return x >= s.Xn ? 0 : (x - 2 * s.Xn) * (x * s.NCurvature) - s.NSideDrop;
+    return x < -s.Xp ? s.NeutralPPotential : (x + 2 * s.Xp) * (x * s.PCurvature) - s.NSideDrop;
+}
+
 void ComputePotentialProfile(const MaterialConstants& c, const JunctionParameters& p,
                              const JunctionResults& results, PositionProfile& profile)
 {
-    const double q = c.ElementaryCharge;
-    const double xn = results.DepletionWidthN;
-    const double xp = results.DepletionWidthP;
-    const double nSideDrop = ((((q * p.DonorDensity) * xn) * xn) * 0.5) / c.RelativePermittivity /
-                             c.VacuumPermittivity;
-    const double nCurvature = -(((q * p.DonorDensity) * 0.5) / c.RelativePermittivity / c.VacuumPermittivity);
-    const double pCurvature = ((q * p.AcceptorDensity) * 0.5) / c.RelativePermittivity / c.VacuumPermittivity;
-
-    const std::int32_t count = TruncateToInt(GridSpan / GridStep + 1);
+    const PotentialShape shape = PotentialShapeOf(c, p, results);
+    const int count = GridPointCount();
     profile.Position.resize(count);
     profile.Potential.resize(count);
     profile.PEdgeIndex = 0;
@@ -34,21 +51,14 @@ void ComputePotentialProfile(const MaterialConstants& c, const JunctionParameter
     // segment does too.
     profile.NEdgeIndex = JunctionIndex;
 
-    for (std::int32_t i = 0; i < count; ++i) {
-        const double x = i * GridStep + GridStart;
+    for (int i = 0; i < count; ++i) {
+        const double x = GridPosition(i);
+        const bool nSide = i >= JunctionIndex;
         profile.Position[i] = x;
-        if (i >= JunctionIndex) {
-            if (x >= xn) {
-                profile.Potential[i] = 0;
-            } else {
-                profile.Potential[i] = (x - 2 * xn) * (x * nCurvature) - nSideDrop;
-                profile.NEdgeIndex = i;
-            }
-        } else if (x < -xp) {
-            profile.Potential[i] = -(p.DiffusionPotential - p.Bias);
-            profile.PEdgeIndex = i;
-        } else {
-            profile.Potential[i] = (x + 2 * xp) * (x * pCurvature) - nSideDrop;
-        }
+        profile.Potential[i] = PotentialAt(shape, x, nSide);
+        if (nSide && x < shape.Xn) profile.NEdgeIndex = i;
+        if (!nSide && x < -shape.Xp) profile.PEdgeIndex = i;
     }
 }
+
+}  // namespace physics

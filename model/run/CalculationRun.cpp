@@ -2,20 +2,27 @@
 
 #include "BandDiagram.h"
 #include "CurrentVoltage.h"
+#include "InputRanges.h"
 #include "NumberText.h"
 #include "ParameterIntake.h"
 #include "PotentialProfile.h"
+#include "Units.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
-void SendSweep(CalculationWindow& w, const IvSweep& sweep)
+using FieldOf = std::function<TextField&(TextId)>;
+// Nothing for a run whose curves go nowhere.
+using SeriesFor = std::function<ChartSeries&(Curve)>;
+
+void SendSweep(const SeriesFor& series, const IvSweep& sweep)
 {
-    ChartSeries& linearForward = w.Series(Chart::IV, 0);
-    ChartSeries& logForward = w.Series(Chart::LnIV, 0);
-    ChartSeries& linearReverse = w.Series(Chart::IV, 2);
-    ChartSeries& logReverse = w.Series(Chart::LnIV, 2);
+    ChartSeries& linearForward = series(Curve::IvForward);
+    ChartSeries& logForward = series(Curve::LogForward);
+    ChartSeries& linearReverse = series(Curve::IvReverse);
+    ChartSeries& logReverse = series(Curve::LogReverse);
     linearForward.Clear();
     logForward.Clear();
     linearReverse.Clear();
@@ -36,10 +43,10 @@ void SendSweep(CalculationWindow& w, const IvSweep& sweep)
     }
 }
 
-void SendOperatingPoint(CalculationWindow& w, double bias, double current)
+void SendOperatingPoint(const SeriesFor& series, double bias, double current)
 {
-    ChartSeries& linear = w.Series(Chart::IV, 1);
-    ChartSeries& logarithmic = w.Series(Chart::LnIV, 1);
+    ChartSeries& linear = series(Curve::IvOperatingPoint);
+    ChartSeries& logarithmic = series(Curve::LogOperatingPoint);
     linear.Clear();
     logarithmic.Clear();
     linear.Append(bias, current);
@@ -48,22 +55,38 @@ void SendOperatingPoint(CalculationWindow& w, double bias, double current)
         logarithmic.Append(std::fabs(bias), std::fabs(current));
 }
 
-void SendProfile(ChartSeries& series, const std::vector<double>& position, const std::vector<double>& values)
-{
-    series.Clear();
-    for (std::size_t i = 0; i < position.size(); ++i) series.Append(position[i] * 1e6, values.at(i));
-}
-
 void SendFermiLine(ChartSeries& series, const FermiLine& line)
 {
     series.Clear();
-    series.Append(line.Start.X * 1e6, line.Start.Y);
-    series.Append(line.End.X * 1e6, line.End.Y);
+    series.Append(units::ToMicrometre(line.Start.X), line.Start.Y);
+    series.Append(units::ToMicrometre(line.End.X), line.End.Y);
 }
 
-}  // namespace
+void SendProfile(const SeriesFor& series, const PositionProfile& profile, const FermiLines& fermi)
+{
+    ChartSeries& conduction = series(Curve::ConductionBand);
+    ChartSeries& valence = series(Curve::ValenceBand);
+    conduction.Clear();
+    valence.Clear();
+    for (std::size_t i = 0; i < profile.Position.size(); ++i) {
+        const double x = units::ToMicrometre(profile.Position[i]);
+        conduction.Append(x, profile.ConductionBandEdge.at(i));
+        valence.Append(x, profile.ValenceBandEdge.at(i));
+    }
+    SendFermiLine(series(Curve::FermiLevelN), fermi.N);
+    SendFermiLine(series(Curve::FermiLevelP), fermi.P);
+}
 
-void RunCalculation(CalculationWindow& w, JunctionModel& model)
+void SendPotential(ChartSeries& series, const PositionProfile& profile)
+{
+    series.Clear();
+    for (std::size_t i = 0; i < profile.Position.size(); ++i)
+        series.Append(units::ToMicrometre(profile.Position[i]), profile.Potential.at(i));
+}
+
+// The stages of one run, in the order the window sees them: texts through
+// `field`, curves through `series` when there is one.
+void RunStages(const FieldOf& field, const SeriesFor& series, JunctionModel& model)
 {
     model.Constants = MaterialConstants{};
     const MaterialConstants& c = model.Constants;
@@ -71,61 +94,91 @@ void RunCalculation(CalculationWindow& w, JunctionModel& model)
     JunctionResults& r = model.Results;
     PositionProfile& profile = model.Profile;
 
-    p.DonorDensity = ReadDensityInput(w.Field(TextId::EditDonorDensity), w.Field(TextId::LabelDonorDensity));
-    p.AcceptorDensity =
-        ReadDensityInput(w.Field(TextId::EditAcceptorDensity), w.Field(TextId::LabelAcceptorDensity));
-    p.JunctionArea = ReadAreaInput(w.Field(TextId::EditJunctionArea), w.Field(TextId::LabelJunctionArea));
+    p.DonorDensity = ReadDensityInput(field(TextId::EditDonorDensity), field(TextId::LabelDonorDensity));
+    p.AcceptorDensity = ReadDensityInput(field(TextId::EditAcceptorDensity), field(TextId::LabelAcceptorDensity));
+    p.JunctionArea = ReadAreaInput(field(TextId::EditJunctionArea), field(TextId::LabelJunctionArea));
 
-    const double biasLimit = ComputeDiffusionPotential(c, p);
-    w.Field(TextId::LabelDiffusionPotential).SetText(FormatNumberText(p.DiffusionPotential));
+    const double biasLimit = physics::ComputeDiffusionPotential(c, p);
+    field(TextId::LabelDiffusionPotential).SetText(FormatNumberText(p.DiffusionPotential));
 
-    p.Bias = ReadBiasInput(w.Field(TextId::EditBias), w.Field(TextId::LabelBias), biasLimit);
+    p.Bias = ReadBiasInput(field(TextId::EditBias), field(TextId::LabelBias), biasLimit);
 
-    ComputeIvSweep(c, p, model.Sweep);
-    SendSweep(w, model.Sweep);
+    physics::ComputeIvSweep(c, p, model.Sweep);
+    if (series) SendSweep(series, model.Sweep);
 
-    ComputeOperatingPoint(c, p, r);
-    w.Field(TextId::LabelDiffusionCurrentN).SetText(FormatNumberText(r.DiffusionCurrentN));
-    w.Field(TextId::LabelDiffusionCurrentP).SetText(FormatNumberText(r.DiffusionCurrentP));
-    SendOperatingPoint(w, p.Bias, r.TotalCurrent);
+    physics::ComputeOperatingPoint(c, p, r);
+    field(TextId::LabelDiffusionCurrentN).SetText(FormatNumberText(r.DiffusionCurrentN));
+    field(TextId::LabelDiffusionCurrentP).SetText(FormatNumberText(r.DiffusionCurrentP));
+    if (series) SendOperatingPoint(series, p.Bias, r.TotalCurrent);
 
-    ComputeDepletionWidths(c, p, r);
-    ComputePotentialProfile(c, p, r, profile);
-    SendProfile(w.Series(Chart::Voltage, 0), profile.Position, profile.Potential);
+    physics::ComputeDepletionWidths(c, p, r);
+    physics::ComputePotentialProfile(c, p, r, profile);
+    if (series) SendPotential(series(Curve::Potential), profile);
 
-    const FermiLines fermi = ComputeBandDiagram(c, p, profile);
-    ChartSeries& conduction = w.Series(Chart::EnergyBand, 0);
-    ChartSeries& valence = w.Series(Chart::EnergyBand, 1);
-    conduction.Clear();
-    valence.Clear();
-    for (std::size_t i = 0; i < profile.Position.size(); ++i) {
-        const double x = profile.Position[i] * 1e6;
-        conduction.Append(x, profile.ConductionBandEdge.at(i));
-        valence.Append(x, profile.ValenceBandEdge.at(i));
-    }
-    SendFermiLine(w.Series(Chart::EnergyBand, 2), fermi.N);
-    SendFermiLine(w.Series(Chart::EnergyBand, 3), fermi.P);
+    const FermiLines fermi = physics::ComputeBandDiagram(c, p, profile);
+    if (series) SendProfile(series, profile, fermi);
+}
+
+// A text held in memory: what a run without a window writes into.
+class PlainText : public TextField {
+public:
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
+
+constexpr TextId ResultLabels[] = {TextId::LabelDiffusionPotential, TextId::LabelDonorDensity,
+                                   TextId::LabelAcceptorDensity,    TextId::LabelJunctionArea,
+                                   TextId::LabelBias,               TextId::LabelDiffusionCurrentN,
+                                   TextId::LabelDiffusionCurrentP};
+
+}  // namespace
+
+void RunCalculation(CalculationWindow& w, JunctionModel& model)
+{
+    RunStages([&w](TextId id) -> TextField& { return w.Field(id); },
+              [&w](Curve curve) -> ChartSeries& { return SeriesOf(w, curve); }, model);
+}
+
+InputTexts DefaultInputTexts()
+{
+    return {FormatNumberText(inputs::Density.Default), FormatNumberText(inputs::Density.Default),
+            FormatNumberText(inputs::Area.Default), FormatNumberText(inputs::Bias.Default)};
+}
+
+RunTexts CalculateTexts(const InputTexts& typed, JunctionModel& model)
+{
+    std::map<TextId, PlainText> fields;
+    fields[TextId::EditDonorDensity].SetText(typed.Donor);
+    fields[TextId::EditAcceptorDensity].SetText(typed.Acceptor);
+    fields[TextId::EditJunctionArea].SetText(typed.Area);
+    fields[TextId::EditBias].SetText(typed.Bias);
+    RunStages([&fields](TextId id) -> TextField& { return fields[id]; }, nullptr, model);
+    RunTexts texts;
+    for (const auto& [id, field] : fields) texts[id] = field.Text();
+    return texts;
 }
 
 void WriteDefaultTexts(CalculationWindow& w)
 {
-    w.Field(TextId::EditDonorDensity).SetText(FormatNumberText(1e15));
-    w.Field(TextId::EditAcceptorDensity).SetText(FormatNumberText(1e15));
-    w.Field(TextId::EditJunctionArea).SetText(FormatIntegerText(1));
-    w.Field(TextId::EditBias).SetText(FormatIntegerText(-1));
-    for (TextId id : {TextId::LabelDiffusionPotential, TextId::LabelDonorDensity, TextId::LabelAcceptorDensity,
-                      TextId::LabelJunctionArea, TextId::LabelBias, TextId::LabelDiffusionCurrentN,
-                      TextId::LabelDiffusionCurrentP})
-        w.Field(id).SetText(FormatIntegerText(0));
+    const InputTexts defaults = DefaultInputTexts();
+    w.Field(TextId::EditDonorDensity).SetText(defaults.Donor);
+    w.Field(TextId::EditAcceptorDensity).SetText(defaults.Acceptor);
+    w.Field(TextId::EditJunctionArea).SetText(defaults.Area);
+    w.Field(TextId::EditBias).SetText(defaults.Bias);
+    for (TextId id : ResultLabels) w.Field(id).SetText(FormatIntegerText(0));
 }
 
 void ResetWindow(CalculationWindow& w)
 {
     WriteDefaultTexts(w);
-    const std::pair<Chart, int> order[] = {
-        {Chart::IV, 0},         {Chart::LnIV, 0},       {Chart::IV, 1},         {Chart::LnIV, 1},
-        {Chart::IV, 2},         {Chart::LnIV, 2},       {Chart::Voltage, 0},    {Chart::EnergyBand, 0},
-        {Chart::EnergyBand, 1}, {Chart::EnergyBand, 2}, {Chart::EnergyBand, 3},
+    // In the order the window has always emptied them.
+    constexpr Curve order[] = {
+        Curve::IvForward,      Curve::LogForward,  Curve::IvOperatingPoint, Curve::LogOperatingPoint,
+        Curve::IvReverse,      Curve::LogReverse,  Curve::Potential,        Curve::ConductionBand,
+        Curve::ValenceBand,    Curve::FermiLevelN, Curve::FermiLevelP,
     };
-    for (const auto& [chart, index] : order) w.Series(chart, index).Clear();
+    for (Curve curve : order) SeriesOf(w, curve).Clear();
 }

@@ -24,17 +24,6 @@ const PlotPoint& ChartSeries::At(std::size_t index) const
     return points_[index];
 }
 
-int ChartSeriesSet::SeriesCount(Chart chart)
-{
-    switch (chart) {
-    case Chart::IV: return 3;
-    case Chart::LnIV: return 3;
-    case Chart::EnergyBand: return 4;
-    case Chart::Voltage: return 1;
-    }
-    return 0;
-}
-
 ChartSeries& ChartSeriesSet::At(Chart chart, int index)
 {
     return const_cast<ChartSeries&>(std::as_const(*this).At(chart, index));
@@ -42,32 +31,14 @@ ChartSeries& ChartSeriesSet::At(Chart chart, int index)
 
 const ChartSeries& ChartSeriesSet::At(Chart chart, int index) const
 {
-    if (index < 0 || index >= SeriesCount(chart))
-        throw BandwellError("Chart series index out of range (" + std::to_string(index) + ")");
-    switch (chart) {
-    case Chart::IV: return iv_[index];
-    case Chart::LnIV: return lnIv_[index];
-    case Chart::EnergyBand: return energyBand_[index];
-    case Chart::Voltage: return voltage_[index];
-    }
-    throw BandwellError("Unknown chart");
+    const std::optional<CurveRow> row = RowAt(chart, index);
+    if (!row) throw BandwellError("Chart series index out of range (" + std::to_string(index) + ")");
+    return series_[static_cast<int>(row->Id)];
 }
 
 std::string CurveName(Chart chart, int index)
 {
-    if (index < 0 || index >= ChartSeriesSet::SeriesCount(chart))
-        throw BandwellError("Chart series index out of range (" + std::to_string(index) + ")");
-    switch (chart) {
-    case Chart::IV:
-    case Chart::LnIV: {
-        static const char* const names[] = {"forward", "operating point", "reverse"};
-        return names[index];
-    }
-    case Chart::EnergyBand: {
-        static const char* const names[] = {"Ec", "Ev", "Fermi level n", "Fermi level p"};
-        return names[index];
-    }
-    case Chart::Voltage: return "potential";
-    }
-    throw BandwellError("Unknown chart");
+    const std::optional<CurveRow> row = RowAt(chart, index);
+    if (!row) throw BandwellError("Chart series index out of range (" + std::to_string(index) + ")");
+    return row->Key;
 }

@@ -1,6 +1,7 @@
 #include "InputStep.h"
 
 #include "BandwellError.h"
+#include "DecimalSteps.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -30,13 +31,6 @@ double StepBias(double volts, int direction, bool coarse)
     return hundredths / 100.0;
 }
 
-// 1, 2 and 5 times the power of ten `exponent`, read from their texts so that
-// each is the double nearest the decimal value.
-double ScaleValue(int mantissa, int exponent)
-{
-    return ParseNumberText(std::to_string(mantissa) + "E" + std::to_string(exponent));
-}
-
 // The texts of `value` times ten to the power `shift`, with the decimal digits
 // unchanged: the exponent of its exponent form is moved.
 std::string ShiftDecade(double value, int shift)
@@ -50,16 +44,16 @@ std::string StepOneTwoFive(double value, int direction, bool coarse)
 {
     if (coarse) return ShiftDecade(value, direction);
     const int decade = static_cast<int>(std::floor(std::log10(value)));
-    constexpr int Mantissas[] = {1, 2, 5};
-    // The candidates around the value's decade, ascending; log10 may be one
-    // off near a power of ten, which the neighbouring decades cover.
-    for (int d = direction > 0 ? decade - 1 : decade + 2; direction > 0 ? d <= decade + 2 : d >= decade - 1;
-         d += direction) {
-        for (int i = 0; i < 3; ++i) {
-            const int m = Mantissas[direction > 0 ? i : 2 - i];
-            const double candidate = ScaleValue(m, d);
-            if (direction > 0 ? candidate > value : candidate < value) return std::to_string(m) + "E" + std::to_string(d);
-        }
+    // The rungs around the value's decade, from below (up) or from above
+    // (down); log10 may be one off near a power of ten, which the
+    // neighbouring decades cover.
+    Rung rung = direction > 0 ? Rung{1, decade - 1} : Rung{5, decade + 2};
+    constexpr int RungsAround = 12;
+    for (int tried = 0; tried < RungsAround; ++tried) {
+        const double candidate = RungValue(rung);
+        if (direction > 0 ? candidate > value : candidate < value)
+            return std::to_string(rung.Units) + "E" + std::to_string(rung.Exponent);
+        rung = direction > 0 ? NextRung(rung, false) : PreviousRung(rung, false);
     }
     throw BandwellError("no step found for " + FormatNumberText(value));
 }

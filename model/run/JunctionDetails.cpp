@@ -2,21 +2,13 @@
 
 #include "NumberText.h"
 #include "PotentialProfile.h"
+#include "Units.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-// Display units: the factors are exact powers of ten, applied once.
-double PerCubicCentimetre(double perCubicMetre) { return perCubicMetre / 1e6; }
-double Micrometres(double metres) { return metres * 1e6; }
-double VoltsPerCentimetre(double voltsPerMetre) { return voltsPerMetre / 100; }
-double Picofarads(double farads) { return farads * 1e12; }
-double NanofaradsPerSquareCentimetre(double faradsPerSquareMetre) { return faradsPerSquareMetre * 1e5; }
-double SquareCentimetresPerSecond(double squareMetresPerSecond) { return squareMetresPerSecond * 1e4; }
+using namespace units;
 
 std::string NumberOrInfinity(double value, const std::string& infinityText)
 {
@@ -36,7 +28,7 @@ std::vector<PlotPoint> InverseCapacitanceSquaredPoints(const CompletedRun& run)
 {
     std::vector<PlotPoint> points;
     for (double v : DepletedVoltages(run)) {
-        const double c = Picofarads(JunctionCapacitanceAt(run, v));
+        const double c = ToPicofarad(physics::JunctionCapacitanceAt(run.Constants, run.Parameters, v));
         points.push_back({v, 1 / (c * c)});
     }
     return points;
@@ -60,34 +52,9 @@ CompletedRun SnapshotOf(const JunctionModel& model)
     return {model.Constants, model.Parameters, model.Results, model.Sweep.SweepVoltage};
 }
 
-JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run)
+physics::JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run)
 {
-    const MaterialConstants& c = run.Constants;
-    const JunctionParameters& p = run.Parameters;
-    const double q = c.ElementaryCharge;
-    const double ni = c.IntrinsicDensity;
-    const double permittivity = c.RelativePermittivity * c.VacuumPermittivity;
-
-    JunctionQuantities r;
-    r.IntrinsicDensity = ni;
-    r.ThermalVoltage = ThermalVoltage(c);
-    r.DepletionWidthN = run.Results.DepletionWidthN;
-    r.DepletionWidthP = run.Results.DepletionWidthP;
-    r.DepletionWidth = r.DepletionWidthN + r.DepletionWidthP;
-    r.MaximumField = ((q * p.DonorDensity) * r.DepletionWidthN) / permittivity;
-    // No finite capacitance without a depletion region: said, not divided.
-    r.JunctionCapacitance = r.DepletionWidth > 0 ? (permittivity * p.JunctionArea) / r.DepletionWidth : Infinity;
-    r.CapacitancePerArea = r.DepletionWidth > 0 ? permittivity / r.DepletionWidth : Infinity;
-    r.SaturationCurrent =
-        (c.HoleDiffusionCoefficient / c.HoleDiffusionLength / p.DonorDensity +
-         c.ElectronDiffusionCoefficient / c.ElectronDiffusionLength / p.AcceptorDensity) *
-        (((p.JunctionArea * q) * ni) * ni);
-    r.TotalCurrent = run.Results.TotalCurrent;
-    r.ElectronDiffusionLength = c.ElectronDiffusionLength;
-    r.HoleDiffusionLength = c.HoleDiffusionLength;
-    r.ElectronDiffusionCoefficient = c.ElectronDiffusionCoefficient;
-    r.HoleDiffusionCoefficient = c.HoleDiffusionCoefficient;
-    return r;
+    return physics::ComputeJunctionQuantities(run.Constants, run.Parameters, run.Results);
 }
 
 const std::vector<DetailQuantity>& DetailQuantities()
@@ -113,22 +80,22 @@ const std::vector<DetailQuantity>& DetailQuantities()
 
 std::vector<ShownValue> JunctionDetailValues(const CompletedRun& run, const std::string& infinityText)
 {
-    const JunctionQuantities r = ComputeJunctionQuantities(run);
+    const physics::JunctionQuantities r = ComputeJunctionQuantities(run);
     const double shown[] = {
-        PerCubicCentimetre(r.IntrinsicDensity),
+        ToPerCubicCentimetre(r.IntrinsicDensity),
         r.ThermalVoltage,
-        Micrometres(r.DepletionWidthN),
-        Micrometres(r.DepletionWidthP),
-        Micrometres(r.DepletionWidth),
-        VoltsPerCentimetre(r.MaximumField),
-        Picofarads(r.JunctionCapacitance),
-        NanofaradsPerSquareCentimetre(r.CapacitancePerArea),
+        ToMicrometre(r.DepletionWidthN),
+        ToMicrometre(r.DepletionWidthP),
+        ToMicrometre(r.DepletionWidth),
+        ToVoltPerCentimetre(r.MaximumField),
+        ToPicofarad(r.JunctionCapacitance),
+        ToNanofaradPerSquareCentimetre(r.CapacitancePerArea),
         r.SaturationCurrent,
         r.TotalCurrent,
-        Micrometres(r.ElectronDiffusionLength),
-        Micrometres(r.HoleDiffusionLength),
-        SquareCentimetresPerSecond(r.ElectronDiffusionCoefficient),
-        SquareCentimetresPerSecond(r.HoleDiffusionCoefficient),
+        ToMicrometre(r.ElectronDiffusionLength),
+        ToMicrometre(r.HoleDiffusionLength),
+        ToSquareCentimetrePerSecond(r.ElectronDiffusionCoefficient),
+        ToSquareCentimetrePerSecond(r.HoleDiffusionCoefficient),
     };
     std::vector<ShownValue> values;
     const auto& quantities = DetailQuantities();
@@ -151,37 +118,6 @@ std::vector<ShownValue> JunctionDetailPlaceholders(const std::string& text)
     return values;
 }
 
-double SpaceChargeDensity(const CompletedRun& run, double x, bool nSide)
-{
-    if (nSide) return x < run.Results.DepletionWidthN ? run.Parameters.DonorDensity : 0.0;
-    return x < -run.Results.DepletionWidthP ? 0.0 : -run.Parameters.AcceptorDensity;
-}
-
-double ElectricField(const CompletedRun& run, double x, bool nSide)
-{
-    const MaterialConstants& c = run.Constants;
-    const double permittivity = c.RelativePermittivity * c.VacuumPermittivity;
-    const double xn = run.Results.DepletionWidthN;
-    const double xp = run.Results.DepletionWidthP;
-    if (nSide) {
-        if (!(x < xn)) return 0.0;
-        return -((c.ElementaryCharge * run.Parameters.DonorDensity) / permittivity) * (xn - x);
-    }
-    if (x < -xp) return 0.0;
-    return -((c.ElementaryCharge * run.Parameters.AcceptorDensity) / permittivity) * (x + xp);
-}
-
-double JunctionCapacitanceAt(const CompletedRun& run, double v)
-{
-    JunctionParameters atBias = run.Parameters;
-    atBias.Bias = v;
-    JunctionResults widths;
-    ComputeDepletionWidths(run.Constants, atBias, widths);
-    const double w = widths.DepletionWidthN + widths.DepletionWidthP;
-    if (!(w > 0)) return Infinity;
-    return ((run.Constants.RelativePermittivity * run.Constants.VacuumPermittivity) * run.Parameters.JunctionArea) / w;
-}
-
 LineIntercept InverseCapacitanceIntercept(const CompletedRun& run)
 {
     return InterceptOf(InverseCapacitanceSquaredPoints(run));
@@ -189,26 +125,28 @@ LineIntercept InverseCapacitanceIntercept(const CompletedRun& run)
 
 std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run)
 {
-    ChartData charge{"space-charge", "x [µm]", "ρ/q [cm^-3]", {{"space charge", {}}}};
-    ChartData field{"field", "x [µm]", "E [V/cm]", {{"field", {}}}};
-    const std::int32_t count = TruncateToInt(GridSpan / GridStep + 1);
-    for (std::int32_t i = 0; i < count; ++i) {
-        const double x = i * GridStep + GridStart;
-        const bool nSide = i >= JunctionIndex;
-        charge.Curves[0].Points.push_back({Micrometres(x), PerCubicCentimetre(SpaceChargeDensity(run, x, nSide))});
-        field.Curves[0].Points.push_back({Micrometres(x), VoltsPerCentimetre(ElectricField(run, x, nSide))});
+    ChartData chargeChart{"space-charge", "x [µm]", "ρ/q [cm^-3]", {{"space charge", {}}}};
+    ChartData fieldChart{"field", "x [µm]", "E [V/cm]", {{"field", {}}}};
+    const int count = physics::GridPointCount();
+    for (int i = 0; i < count; ++i) {
+        const double x = physics::GridPosition(i);
+        const bool nSide = i >= physics::JunctionIndex;
+        const double charge = physics::SpaceChargeDensity(run.Parameters, run.Results, x, nSide);
+        const double field = physics::ElectricField(run.Constants, run.Parameters, run.Results, x, nSide);
+        chargeChart.Curves[0].Points.push_back({ToMicrometre(x), ToPerCubicCentimetre(charge)});
+        fieldChart.Curves[0].Points.push_back({ToMicrometre(x), ToVoltPerCentimetre(field)});
     }
 
     ChartData capacitance{"capacitance", "V [V]", "Cj [pF]", {{"capacitance", {}}}};
     for (double v : DepletedVoltages(run))
-        capacitance.Curves[0].Points.push_back({v, Picofarads(JunctionCapacitanceAt(run, v))});
+        capacitance.Curves[0].Points.push_back({v, ToPicofarad(physics::JunctionCapacitanceAt(run.Constants, run.Parameters, v))});
 
     ChartData inverse{"inverse-capacitance-squared", "V [V]", "1/Cj^2 [pF^-2]",
                       {{"inverse capacitance squared", InverseCapacitanceSquaredPoints(run)}, {"intercept", {}}}};
     const LineIntercept intercept = InterceptOf(inverse.Curves[0].Points);
     if (intercept.Exists) inverse.Curves[1].Points.push_back({intercept.Voltage, 0.0});
 
-    return {charge, field, capacitance, inverse};
+    return {chargeChart, fieldChart, capacitance, inverse};
 }
 
 std::vector<ChartData> JunctionDetailCharts(const JunctionModel& model) { return JunctionDetailCharts(SnapshotOf(model)); }

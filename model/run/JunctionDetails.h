@@ -1,13 +1,15 @@
 #pragma once
 
 #include "CalculationRun.h"
+#include "JunctionQuantities.h"
 #include "ShownResults.h"
 
 #include <string>
 #include <vector>
 
-// The quantities a pn-junction course asks for, and the charge, field and
-// capacitance curves, all from the records of one completed calculation.
+// The details of one completed calculation as they are shown: the
+// quantities as number texts with Japanese names and display units, and the
+// charge, field and capacitance curves in display units.
 
 // What the details need of a completed run; copied when the run completes, so
 // that a later run which stops at a bad text cannot change it.
@@ -20,25 +22,8 @@ struct CompletedRun {
 
 CompletedRun SnapshotOf(const JunctionModel& model);
 
-// SI units. The capacitances are +infinity when W is 0 (a bias equal to Vbi).
-struct JunctionQuantities {
-    double IntrinsicDensity = 0.0;              // ni, m^-3
-    double ThermalVoltage = 0.0;                // kT/q, V
-    double DepletionWidthN = 0.0;               // xn, m
-    double DepletionWidthP = 0.0;               // xp, m
-    double DepletionWidth = 0.0;                // W, m
-    double MaximumField = 0.0;                  // Emax, V/m
-    double JunctionCapacitance = 0.0;           // Cj, F
-    double CapacitancePerArea = 0.0;            // Cj/A, F/m^2
-    double SaturationCurrent = 0.0;             // Is, A
-    double TotalCurrent = 0.0;                  // I, A
-    double ElectronDiffusionLength = 0.0;       // Ln, m
-    double HoleDiffusionLength = 0.0;           // Lp, m
-    double ElectronDiffusionCoefficient = 0.0;  // Dn, m^2/s
-    double HoleDiffusionCoefficient = 0.0;      // Dp, m^2/s
-};
-
-JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run);
+// The quantities of the run (SI units).
+physics::JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run);
 
 // The keys, Japanese names and display units of the quantities, in the order
 // they are shown, copied and printed.
@@ -77,12 +62,3 @@ std::vector<ChartData> JunctionDetailCharts(const JunctionModel& model);
 
 // The intercept of the 1/Cj² line, as the last chart marks it.
 LineIntercept InverseCapacitanceIntercept(const CompletedRun& run);
-
-// Space charge ρ/q (m^-3) and field (V/m) at position x (m) on the given side
-// of the grid (the junction point belongs to the n side), with the grid's tie
-// rules: a point at xn is neutral, a point at -xp is depleted.
-double SpaceChargeDensity(const CompletedRun& run, double x, bool nSide);
-double ElectricField(const CompletedRun& run, double x, bool nSide);
-
-// Cj (F) at bias v, +infinity when Vbi - v is 0.
-double JunctionCapacitanceAt(const CompletedRun& run, double v);

@@ -1,6 +1,8 @@
 #include "ParameterIntake.h"
 
+#include "InputRanges.h"
 #include "NumberText.h"
+#include "Units.h"
 
 namespace {
 
@@ -15,27 +17,27 @@ void Echo(TextField& first, TextField& second, const std::string& text)
 double ReadDensityInput(TextField& edit, TextField& echo)
 {
     double n = ParseNumberText(edit.Text());
-    if (!(n >= 1e14)) {
-        n = 1e14;
-        Echo(edit, echo, "1E14");
-    } else if (n < 1e15) {
+    if (!(n >= inputs::Density.Minimum)) {
+        n = inputs::Density.Minimum;
+        Echo(edit, echo, FormatNumberTextExponent(n));
+    } else if (n < inputs::DensityPlainFrom) {
         // Plain form would show 15 digits of a number this size; exponent
         // form shows the value actually used, so the next press reads it back.
         Echo(edit, echo, FormatNumberTextExponent(n));
     } else {
-        if (n > 1e18) n = 1e18;
+        if (n > inputs::Density.Maximum) n = inputs::Density.Maximum;
         Echo(edit, echo, FormatNumberText(n));
     }
-    return n * 1e6;
+    return units::FromPerCubicCentimetre(n);
 }
 
 double ReadAreaInput(TextField& edit, TextField& echo)
 {
     double a = ParseNumberText(edit.Text());
-    if (!(a >= 0.1)) a = 0.1;
-    if (a > 100) a = 100;
+    if (!(a >= inputs::Area.Minimum)) a = inputs::Area.Minimum;
+    if (a > inputs::Area.Maximum) a = inputs::Area.Maximum;
     Echo(edit, echo, FormatNumberText(a));
-    return a * 1e-6;
+    return units::FromSquareMillimetre(a);
 }
 
 double ReadBiasInput(TextField& edit, TextField& echo, double biasLimit)
@@ -43,8 +45,8 @@ double ReadBiasInput(TextField& edit, TextField& echo, double biasLimit)
     double v = ParseNumberText(edit.Text());
     if (v > biasLimit) {
         v = biasLimit;
-    } else if (!(v >= -1)) {
-        v = -1;
+    } else if (!(v >= inputs::Bias.Minimum)) {
+        v = inputs::Bias.Minimum;
     }
     Echo(echo, edit, FormatNumberText(v));
     return v;

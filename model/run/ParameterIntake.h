@@ -7,11 +7,11 @@
 // returns it in SI units. A text that is not a number throws EConvertError
 // before anything is written.
 
-// Density typed in cm^-3, clamped to 1e14 … 1e18; returns m^-3.
+// Density typed in cm^-3, clamped to inputs::Density (1e14 … 1e18); returns m^-3.
 double ReadDensityInput(TextField& edit, TextField& echo);
 
-// Area typed in mm^2, clamped to 0.1 … 100; returns m^2.
+// Area typed in mm^2, clamped to inputs::Area (0.1 … 100); returns m^2.
 double ReadAreaInput(TextField& edit, TextField& echo);
 
-// Bias in V, clamped to -1 … biasLimit; writes the echo label before the edit field.
+// Bias in V, clamped to -1 … biasLimit (inputs::Bias); writes the echo label before the edit field.
 double ReadBiasInput(TextField& edit, TextField& echo, double biasLimit);

@@ -2,6 +2,7 @@
 
 #include "BandwellError.h"
 #include "NumberText.h"
+#include "Units.h"
 
 #include <charconv>
 #include <system_error>
@@ -31,23 +32,6 @@ constexpr ValueRow FieldRows[] = {
     {"diffusion_current_p", "拡散電流 n型Si (x=xn)", TextId::LabelDiffusionCurrentP, "A"},
 };
 
-struct ChartHeading {
-    const char* FileStem;
-    const char* XQuantity;
-    const char* YQuantity;
-};
-
-ChartHeading HeadingOf(Chart chart)
-{
-    switch (chart) {
-    case Chart::IV: return {"current-voltage", "V [V]", "I [A]"};
-    case Chart::LnIV: return {"current-voltage-log", "|V| [V]", "|I| [A]"};
-    case Chart::EnergyBand: return {"band-diagram", "x [um]", "E [eV]"};
-    case Chart::Voltage: return {"potential", "x [um]", "potential [V]"};
-    }
-    throw BandwellError("Unknown chart");
-}
-
 // A field quoted when it holds the separator, a quote or a line break.
 std::string CsvField(const std::string& text)
 {
@@ -70,16 +54,22 @@ std::string TsvField(std::string text)
 
 }  // namespace
 
-std::vector<ShownValue> MainWindowValues(CalculationWindow& window)
+std::vector<ShownValue> MainWindowValues(const RunTexts& texts, std::optional<double> operatingCurrent)
 {
     std::vector<ShownValue> values;
-    for (const ValueRow& row : FieldRows)
-        values.push_back({row.Key, row.Name, window.Field(row.Field).Text(), row.Unit});
-    const ChartSeries& operatingPoint = window.Series(Chart::IV, 1);
+    for (const ValueRow& row : FieldRows) values.push_back({row.Key, row.Name, texts.at(row.Field), row.Unit});
     const std::string current =
-        operatingPoint.Count() > 0 ? FormatNumberText(operatingPoint.At(0).Y) : FormatIntegerText(0);
+        operatingCurrent ? FormatNumberText(*operatingCurrent) : FormatIntegerText(0);
     values.push_back({"total_current", "電流", current, "A"});
     return values;
+}
+
+std::vector<ShownValue> MainWindowValues(CalculationWindow& window)
+{
+    RunTexts texts;
+    for (const ValueRow& row : FieldRows) texts[row.Field] = window.Field(row.Field).Text();
+    const ChartSeries& operatingPoint = SeriesOf(window, Curve::IvOperatingPoint);
+    return MainWindowValues(texts, operatingPoint.Count() > 0 ? std::optional(operatingPoint.At(0).Y) : std::nullopt);
 }
 
 std::string ValueLines(const std::vector<ShownValue>& values)
@@ -98,14 +88,10 @@ std::string ValueTable(const std::vector<ShownValue>& values)
 
 ChartData MainChartData(CalculationWindow& window, Chart chart)
 {
-    const ChartHeading heading = HeadingOf(chart);
-    ChartData data{heading.FileStem, heading.XQuantity, heading.YQuantity, {}};
+    const ChartRow& row = RowOf(chart);
+    ChartData data{row.FileStem, row.X.Heading, row.Y.Heading, {}};
     for (int index = 0; index < ChartSeriesSet::SeriesCount(chart); ++index) {
-        const ChartSeries& series = window.Series(chart, index);
-        NamedCurve curve{CurveName(chart, index), {}};
-        curve.Points.reserve(series.Count());
-        for (std::size_t i = 0; i < series.Count(); ++i) curve.Points.push_back(series.At(i));
-        data.Curves.push_back(std::move(curve));
+        data.Curves.push_back({CurveName(chart, index), window.Series(chart, index).Points()});
     }
     return data;
 }
@@ -120,8 +106,8 @@ std::vector<ChartData> MainChartsData(CalculationWindow& window)
 
 RunRecord RunRecordOf(const JunctionParameters& p, const std::string& version)
 {
-    return {p.DonorDensity * 1e-6, p.AcceptorDensity * 1e-6, p.JunctionArea * 1e6, p.Bias, p.DiffusionPotential,
-            version};
+    return {units::TypedPerCubicCentimetre(p.DonorDensity), units::TypedPerCubicCentimetre(p.AcceptorDensity),
+            units::TypedSquareMillimetre(p.JunctionArea), p.Bias, p.DiffusionPotential, version};
 }
 
 std::string ShortestNumberText(double value)

@@ -3,6 +3,7 @@
 #include "CalculationRun.h"
 #include "ShownResults.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 // diffusion_current_n, diffusion_current_p, and total_current, the current
 // of the operating point the linear chart marks ("0" while it marks none).
 std::vector<ShownValue> MainWindowValues(CalculationWindow& window);
+// The same from the texts of a run without a window and the current of its
+// operating point (none: "0").
+std::vector<ShownValue> MainWindowValues(const RunTexts& texts, std::optional<double> operatingCurrent);
 
 // "key<TAB>text" lines, each ended by "\n": the command line's --values and
 // the values.txt of a save.

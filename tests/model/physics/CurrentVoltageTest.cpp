@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <random>
 
+using physics::BiasLimitOf;
+using physics::ComputeDiffusionPotential;
+using physics::ComputeIvSweep;
+
 namespace {
 
 // floor(v × 100) from the exact product, in integer arithmetic.

@@ -2,6 +2,11 @@
 
 #include <random>
 
+using physics::BiasLimitOf;
+using physics::ComputeDepletionWidths;
+using physics::ComputePotentialProfile;
+using physics::JunctionIndex;
+
 struct ProfileCase {
     const char* name;
     double donor, acceptor, bias;

@@ -290,3 +290,30 @@ TEST(CalculationRun, WindowWithoutASeriesReportsAnError)
     JunctionModel model;
     EXPECT_THROW(RunCalculation(w, model), BandwellError);
 }
+
+// Without a window the same intake and stages leave the texts a window shows
+// after the same press, clamped echoes included, and the same model.
+TEST(CalculationRun, PlainTextsMatchTheWindow)
+{
+    const InputTexts cases[] = {
+        DefaultInputTexts(),
+        {"1E20", "-5", "1E9", "7"},
+        {"5.5E14", " 2e17 ", "0.37", "0"},
+        {"1E15", "1E15", "1", "0.001"},
+    };
+    for (const InputTexts& typed : cases) {
+        MemoryWindow w;
+        w.SetInputs(typed.Donor, typed.Acceptor, typed.Area, typed.Bias);
+        JunctionModel windowModel;
+        RunCalculation(w, windowModel);
+        JunctionModel plainModel;
+        const RunTexts texts = CalculateTexts(typed, plainModel);
+        EXPECT_EQ(texts.size(), w.fields.size());
+        for (const auto& [id, field] : w.fields) EXPECT_EQ(texts.at(id), field.Text()) << field.Name();
+        EXPECT_EQ(plainModel.Results.TotalCurrent, SeriesOf(w, Curve::IvOperatingPoint).At(0).Y);
+        EXPECT_EQ(plainModel.Profile.Potential, windowModel.Profile.Potential);
+        EXPECT_EQ(plainModel.Sweep.SweepCurrent, windowModel.Sweep.SweepCurrent);
+    }
+    JunctionModel model;
+    EXPECT_THROW(CalculateTexts({"1E15", "1E15", "one", "0"}, model), EConvertError);
+}

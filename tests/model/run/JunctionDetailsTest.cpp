@@ -85,7 +85,7 @@ protected:
 TEST_P(JunctionDetailCases, QuantitiesFollowTheFormulas)
 {
     const Expected e(Model());
-    const JunctionQuantities r = ComputeJunctionQuantities(run_);
+    const physics::JunctionQuantities r = ComputeJunctionQuantities(run_);
     EXPECT_EQ(r.IntrinsicDensity, 1.08e16);
     EXPECT_TRUE(Close(r.ThermalVoltage, e.vt));
     EXPECT_TRUE(Close(r.ThermalVoltage, 0.025861423L, 1e-8L));
@@ -130,7 +130,7 @@ TEST_P(JunctionDetailCases, TextsAreTheQuantitiesInDisplayUnits)
 
 TEST_P(JunctionDetailCases, ChargeNeutralityAndTheFieldAtTheJunction)
 {
-    const JunctionQuantities r = ComputeJunctionQuantities(run_);
+    const physics::JunctionQuantities r = ComputeJunctionQuantities(run_);
     const double nd = run_.Parameters.DonorDensity;
     const double na = run_.Parameters.AcceptorDensity;
     EXPECT_TRUE(Close(nd * r.DepletionWidthN, static_cast<long double>(na) * r.DepletionWidthP, 1e-14L));
@@ -139,8 +139,8 @@ TEST_P(JunctionDetailCases, ChargeNeutralityAndTheFieldAtTheJunction)
     if (r.DepletionWidth > 0) EXPECT_TRUE(Close(r.MaximumField, fromPSide, 1e-13L));
     else EXPECT_EQ(r.MaximumField, 0.0);
     // The field peaks at the junction with -Emax, approached from both sides.
-    EXPECT_TRUE(Close(-ElectricField(run_, 0.0, true), r.MaximumField, 1e-13L));
-    EXPECT_TRUE(Close(-ElectricField(run_, -0.0, false), fromPSide, 1e-13L));
+    EXPECT_TRUE(Close(-physics::ElectricField(run_.Constants, run_.Parameters, run_.Results, 0.0, true), r.MaximumField, 1e-13L));
+    EXPECT_TRUE(Close(-physics::ElectricField(run_.Constants, run_.Parameters, run_.Results, -0.0, false), fromPSide, 1e-13L));
 }
 
 TEST_P(JunctionDetailCases, SpaceChargeFollowsTheProfileEdges)

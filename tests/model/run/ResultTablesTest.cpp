@@ -1,4 +1,3 @@
-#include "InMemoryWindow.h"
 #include "MemoryWindow.h"
 #include "NumberText.h"
 #include "ResultTables.h"
@@ -161,7 +160,7 @@ TEST(TsvText, OneTabSeparatedRowPerPointUnderAHeaderRow)
 
 TEST(MainChartData, NamesEachChartsFileAndCurves)
 {
-    InMemoryWindow window;
+    MemoryWindow window;
     const std::vector<ChartData> charts = MainChartsData(window);
     ASSERT_EQ(charts.size(), 4u);
     const char* stems[] = {"current-voltage", "current-voltage-log", "band-diagram", "potential"};
