@@ -50,7 +50,7 @@ std::vector<double> SideNodes(double length, double firstCell, double nearLength
 
 double DebyeLength(const MaterialConstants& c, double density)
 {
-    return std::sqrt(c.RelativePermittivity * c.VacuumPermittivity * ThermalVoltage(c) /
+    return std::sqrt(c.RelativePermittivity * c.VacuumPermittivity * physics::ThermalVoltage(c) /
                      (c.ElementaryCharge * density));
 }
 

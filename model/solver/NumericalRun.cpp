@@ -50,7 +50,7 @@ NumericalRun RunNumerically(const DriftDiffusionInputs& inputs, double bias, boo
     const double above = solver.Current();
     solver.MoveTo(bias);
     run.AtBias = solver.Solution();
-    run.IdealityFactor = LocalIdealityFactor(ThermalVoltage(inputs.Constants), bias - IdealityStep, below,
+    run.IdealityFactor = LocalIdealityFactor(physics::ThermalVoltage(inputs.Constants), bias - IdealityStep, below,
                                              bias + IdealityStep, above);
     if (!withSweep) return run;
 
@@ -63,7 +63,7 @@ NumericalRun RunNumerically(const DriftDiffusionInputs& inputs, double bias, boo
     for (double v : run.SweepBias) {
         parameters.Bias = v;
         JunctionResults ideal;
-        ComputeOperatingPoint(inputs.Constants, parameters, ideal);
+        physics::ComputeOperatingPoint(inputs.Constants, parameters, ideal);
         run.IdealCurrent.push_back(ideal.TotalCurrent);
     }
     return run;

@@ -17,7 +17,7 @@ ScaledJunction ScaleJunction(const DriftDiffusionInputs& inputs, const std::vect
 {
     const MaterialConstants& c = inputs.Constants;
     ScaledJunction j;
-    j.ThermalVoltage = ThermalVoltage(c);
+    j.ThermalVoltage = physics::ThermalVoltage(c);
     j.IntrinsicDensity = c.IntrinsicDensity;
     j.Length = std::sqrt(c.RelativePermittivity * c.VacuumPermittivity * j.ThermalVoltage /
                          (c.ElementaryCharge * c.IntrinsicDensity));
@@ -66,12 +66,12 @@ std::vector<double> RecombinationVolumes(const ScaledJunction& junction, const D
     parameters.DonorDensity = inputs.DonorDensity;
     parameters.AcceptorDensity = inputs.AcceptorDensity;
     parameters.JunctionArea = inputs.JunctionArea;
-    ComputeDiffusionPotential(inputs.Constants, parameters);
+    physics::ComputeDiffusionPotential(inputs.Constants, parameters);
     // Beyond the diffusion potential the depletion approximation has no
     // depletion region left.
     parameters.Bias = std::min(bias, parameters.DiffusionPotential);
     JunctionResults widths;
-    ComputeDepletionWidths(inputs.Constants, parameters, widths);
+    physics::ComputeDepletionWidths(inputs.Constants, parameters, widths);
 
     const std::vector<double>& x = junction.Position;
     const int nodes = junction.Nodes();

@@ -3,8 +3,10 @@
 // feeds into the donor, acceptor, area and bias texts.
 #include "BandwellError.h"
 #include "CurrentVoltage.h"
+#include "InputRanges.h"
 #include "NumberText.h"
 #include "ParameterIntake.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,6 +16,12 @@
 #include <vector>
 
 namespace {
+
+// The intake's ranges in SI units.
+const double LeastDensity = units::FromPerCubicCentimetre(inputs::Density.Minimum);
+const double GreatestDensity = units::FromPerCubicCentimetre(inputs::Density.Maximum);
+const double LeastArea = units::FromSquareMillimetre(inputs::Area.Minimum);
+const double GreatestArea = units::FromSquareMillimetre(inputs::Area.Maximum);
 
 class Field : public TextField {
 public:
@@ -61,7 +69,7 @@ void CheckIntake(const std::vector<std::string>& texts)
     edit.text = texts[0];
     if (!Parses(texts[0], value)) return;
     p.DonorDensity = ReadDensityInput(edit, echo);
-    if (!(p.DonorDensity >= 1e20 && p.DonorDensity <= 1e24)) Broken("donor density in range", texts[0]);
+    if (!(p.DonorDensity >= LeastDensity && p.DonorDensity <= GreatestDensity)) Broken("donor density in range", texts[0]);
     if (echo.text != edit.text) Broken("donor echo", texts[0]);
     // The next press reads the echo back: from then on text and value stay.
     const std::string firstEcho = edit.text;
@@ -72,20 +80,20 @@ void CheckIntake(const std::vector<std::string>& texts)
     edit.text = texts[1];
     if (!Parses(texts[1], value)) return;
     p.AcceptorDensity = ReadDensityInput(edit, echo);
-    if (!(p.AcceptorDensity >= 1e20 && p.AcceptorDensity <= 1e24)) Broken("acceptor density in range", texts[1]);
+    if (!(p.AcceptorDensity >= LeastDensity && p.AcceptorDensity <= GreatestDensity)) Broken("acceptor density in range", texts[1]);
 
     edit.text = texts[2];
     if (!Parses(texts[2], value)) return;
     p.JunctionArea = ReadAreaInput(edit, echo);
-    if (!(p.JunctionArea >= 1e-7 && p.JunctionArea <= 1e-4)) Broken("area in range", texts[2]);
+    if (!(p.JunctionArea >= LeastArea && p.JunctionArea <= GreatestArea)) Broken("area in range", texts[2]);
 
-    const double limit = ComputeDiffusionPotential(MaterialConstants{}, p);
+    const double limit = physics::ComputeDiffusionPotential(MaterialConstants{}, p);
     if (!(limit <= p.DiffusionPotential)) Broken("bias limit not above the diffusion potential", texts[1]);
 
     edit.text = texts[3];
     if (!Parses(texts[3], value)) return;
     p.Bias = ReadBiasInput(edit, echo, limit);
-    if (!(p.Bias >= -1 && p.Bias <= limit)) Broken("bias in range", texts[3]);
+    if (!(p.Bias >= inputs::Bias.Minimum && p.Bias <= limit)) Broken("bias in range", texts[3]);
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ struct Junction {
         p.DonorDensity = donorCm3 * 1e6;
         p.AcceptorDensity = acceptorCm3 * 1e6;
         p.JunctionArea = areaMm2 * 1e-6;
-        biasLimit = ComputeDiffusionPotential(model.Constants, p);
+        biasLimit = physics::ComputeDiffusionPotential(model.Constants, p);
         p.Bias = std::fmin(bias, biasLimit);
-        ComputeIvSweep(model.Constants, p, model.Sweep);
-        ComputeOperatingPoint(model.Constants, p, model.Results);
-        ComputeDepletionWidths(model.Constants, p, model.Results);
-        ComputePotentialProfile(model.Constants, p, model.Results, model.Profile);
-        fermi = ComputeBandDiagram(model.Constants, p, model.Profile);
+        physics::ComputeIvSweep(model.Constants, p, model.Sweep);
+        physics::ComputeOperatingPoint(model.Constants, p, model.Results);
+        physics::ComputeDepletionWidths(model.Constants, p, model.Results);
+        physics::ComputePotentialProfile(model.Constants, p, model.Results, model.Profile);
+        fermi = physics::ComputeBandDiagram(model.Constants, p, model.Profile);
     }
 };
 

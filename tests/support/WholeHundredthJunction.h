@@ -21,7 +21,7 @@ inline std::optional<double> DonorForWholeHundredthVbi()
     p.AcceptorDensity = 1e21;
     for (int step = 0; step < 1000000; ++step) {
         p.DonorDensity = donor * 1e6;
-        ComputeDiffusionPotential(c, p);
+        physics::ComputeDiffusionPotential(c, p);
         if (p.DiffusionPotential == target) return donor;
         donor = std::nextafter(donor, p.DiffusionPotential < target ? 1e300 : 0.0);
     }

@@ -30,5 +30,5 @@ std::optional<AxisLabelPattern> AxisLabelPatternFromText(std::string_view text);
 std::string FormatAxisLabel(double value, AxisLabelPattern pattern, const std::string& decimalSeparator);
 
 // The same with the decimal separator of the number texts (DecimalSeparator()
-// of model/NumberText.h), read at the call.
+// of model/numbers/NumberText.h), read at the call.
 std::string FormatAxisLabel(double value, AxisLabelPattern pattern);

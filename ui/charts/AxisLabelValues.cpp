@@ -1,10 +1,8 @@
 #include "AxisLabelValues.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -36,23 +34,6 @@ int LargestPowerAtMost(double value)
 }
 
 // ---- Linear axes -------------------------------------------------------------
-
-// A step Units × 10^Exponent of the ladder: 1, 2, (2.5,) 5 × 10^n, with 2.5 as
-// 25 × 10^(n-1).
-struct Rung {
-    long long Units;
-    int Exponent;
-};
-
-Rung NextRung(Rung rung, bool withTwoAndAHalf)
-{
-    switch (rung.Units) {
-    case 1: return {2, rung.Exponent};
-    case 2: return withTwoAndAHalf ? Rung{25, rung.Exponent - 1} : Rung{5, rung.Exponent};
-    case 25: return {5, rung.Exponent + 1};
-    default: return {1, rung.Exponent + 1};
-    }
-}
 
 // The rung whose mantissa is nearest to the mantissa of `wanted` (> 0), as
 // QCustomPlot's readable steps pick it.
@@ -92,14 +73,6 @@ constexpr double LargestMultiple = 1e15;
 constexpr int MostRungsTried = 2000;
 
 }  // namespace
-
-double DecimalToDouble(long long units, int exponent)
-{
-    const std::string text = std::to_string(units) + "e" + std::to_string(exponent);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 LinearLabels LinearLabelValues(double lower, double upper, double wantedStep, double smallestStep,
                                AxisLabelPattern pattern)

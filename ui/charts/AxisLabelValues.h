@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AxisLabelText.h"
+#include "DecimalSteps.h"
 
 #include <vector>
 
@@ -41,6 +42,3 @@ struct LogLabels {
     std::vector<double> SubTicks;
 };
 LogLabels LogLabelValues(double lower, double upper);
-
-// The double nearest to units × 10^exponent.
-double DecimalToDouble(long long units, int exponent);

@@ -25,51 +25,42 @@ struct ChartSettings {
     QSize Size;
     AxisSettings Bottom;
     AxisSettings Left;
-    std::vector<SeriesSettings> Series;
 };
 
-constexpr QRgb Red = 0xFFFF0000;
-constexpr QRgb Blue = 0xFF0000FF;
-constexpr QRgb Lime = 0xFF00FF00;
-constexpr QRgb Fuchsia = 0xFFFF00FF;
+constexpr QRgb Red = colours::Red;
+constexpr QRgb Blue = colours::Blue;
+constexpr QRgb Fuchsia = colours::Fuchsia;
 
-// U+3000 ideographic space, U+03BC Greek small letter mu.
-constexpr const char* VoltageTitle = "電圧\u3000[V]";
-constexpr const char* CurrentTitle = "電流 I\u3000[A]";
-constexpr const char* CurrentMagnitudeTitle = "| I |  [A]";
-constexpr const char* PositionTitle = "距離\u3000[\u03BCm]";
-constexpr const char* EnergyTitle = "エネルギー\u3000[eV]";
+const char* XTitle(Chart chart) { return RowOf(chart).X.Title; }
+const char* YTitle(Chart chart) { return RowOf(chart).Y.Title; }
 
 const std::vector<ChartSettings>& AllChartSettings()
 {
     static const std::vector<ChartSettings> charts = {
         {Chart::IV, "ChartIV", {400, 361},
-         {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, XTitle(Chart::IV)},
          // Automatic; before any data 0 … 1.
-         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, CurrentTitle},
-         {{"Series1", false, Red, 1, Qt::SolidLine},
-          {"Series12", true, Lime, 1, Qt::SolidLine},
-          {"Series10", false, Blue, 1, Qt::SolidLine}}},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, YTitle(Chart::IV)}},
         {Chart::LnIV, "ChartLnIV", {400, 330},
-         {false, 0.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {false, 0.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, XTitle(Chart::LnIV)},
          // Automatic; before any data the decades 1E-15 … 1E+0.
-         {true, 1e-15, 1.0, 0.0, true, AxisLabelPattern::Scientific, CurrentMagnitudeTitle},
-         {{"Series2", false, Red, 1, Qt::SolidLine},
-          {"Series11", true, Lime, 1, Qt::SolidLine},
-          {"Series13", false, Blue, 1, Qt::SolidLine}}},
+         {true, 1e-15, 1.0, 0.0, true, AxisLabelPattern::Scientific, YTitle(Chart::LnIV)}},
         {Chart::EnergyBand, "ChartEnergyBand", {353, 305},
-         {false, -3.0, 3.4, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
-         {false, -3.0, 3.0, 0.0, false, AxisLabelPattern::FixedUpToThree, EnergyTitle},
-         {{"Series3", false, Red, 2, Qt::SolidLine},
-          {"Series4", false, Blue, 2, Qt::SolidLine},
-          {"Series5", false, Red, 1, Qt::DashDotLine},
-          {"Series6", false, Blue, 1, Qt::DashDotLine}}},
+         {false, -3.0, 3.4, 0.001, false, AxisLabelPattern::FixedOneToThree, XTitle(Chart::EnergyBand)},
+         {false, -3.0, 3.0, 0.0, false, AxisLabelPattern::FixedUpToThree, YTitle(Chart::EnergyBand)}},
         {Chart::Voltage, "ChartVoltage", {353, 257},
-         {false, -3.0, 3.0, 0.01, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
-         {false, -3.0, 1.0, 0.0, false, AxisLabelPattern::FixedUpToThree, VoltageTitle},
-         {{"Series9", false, Red, 1, Qt::SolidLine}}},
+         {false, -3.0, 3.0, 0.01, false, AxisLabelPattern::FixedOneToThree, XTitle(Chart::Voltage)},
+         {false, -3.0, 1.0, 0.0, false, AxisLabelPattern::FixedUpToThree, YTitle(Chart::Voltage)}},
     };
     return charts;
+}
+
+// The chart's graphs in series order, as the curve table draws them.
+std::vector<SeriesSettings> SeriesSettingsOf(Chart chart)
+{
+    std::vector<SeriesSettings> series;
+    for (int k = 0; k < CurveCount(chart); ++k) series.push_back(SeriesSettingsOf(*RowAt(chart, k)));
+    return series;
 }
 
 const ChartSettings& SettingsOf(Chart chart)
@@ -83,7 +74,6 @@ const ChartSettings& SettingsOf(Chart chart)
 
 constexpr int AxisFontPixels = 12;
 constexpr int CaptionFontPixels = 16;
-constexpr int MarkerPixels = 9;  // outline included
 
 void ConfigureShownAxis(QCPAxis& axis, const AxisSettings& settings)
 {
@@ -143,13 +133,7 @@ void ConfigureGraph(QCPGraph& graph, const SeriesSettings& settings)
     if (settings.Points) {
         graph.setPen(QPen(colour, 1));
         graph.setLineStyle(QCPGraph::lsNone);
-        // Square corners at every pixel ratio.
-        QPen outline(Qt::black, 1);
-        outline.setJoinStyle(Qt::MiterJoin);
-        graph.setScatterStyle(
-            // QCustomPlot's size is the square between the outline's centre lines; the
-            // 1-pixel outline adds half a pixel on each side.
-            QCPScatterStyle(QCPScatterStyle::ssSquare, outline, QBrush(colour), MarkerPixels - 1));
+        graph.setScatterStyle(MarkerStyle(Qt::black, colour));
     } else {
         QPen pen(colour, settings.Width, settings.Style);
         pen.setCapStyle(Qt::FlatCap);
@@ -158,31 +142,6 @@ void ConfigureGraph(QCPGraph& graph, const SeriesSettings& settings)
         graph.setLineStyle(QCPGraph::lsLine);
         graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     }
-}
-
-// The automatic range from the smallest to the largest y; a single value is
-// widened so that the axis keeps a usable range. Nothing when there is no y.
-std::optional<QCPRange> AutomaticRange(const ChartSeriesSet& set, Chart chart, bool logarithmic)
-{
-    double smallest = std::numeric_limits<double>::infinity();
-    double largest = -std::numeric_limits<double>::infinity();
-    for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k) {
-        const ChartSeries& series = set.At(chart, k);
-        for (std::size_t i = 0; i < series.Count(); ++i) {
-            const double y = series.At(i).Y;
-            if (!std::isfinite(y) || (logarithmic && y <= 0.0)) continue;  // not placeable
-            smallest = std::min(smallest, y);
-            largest = std::max(largest, y);
-        }
-    }
-    if (smallest > largest) return std::nullopt;
-    if (logarithmic) {
-        if (!QCPRange::validRange(smallest, largest)) return QCPRange(smallest / 10.0, smallest * 10.0);
-    } else if (!QCPRange::validRange(smallest, largest)) {
-        const double pad = smallest == 0.0 ? 1.0 : std::fabs(smallest) * 0.5;
-        return QCPRange(smallest - pad, smallest + pad);
-    }
-    return QCPRange(smallest, largest);
 }
 
 struct CaptionSettings {
@@ -225,9 +184,24 @@ QString ChartObjectName(Chart chart)
 
 QString ChartSeriesName(Chart chart, int index)
 {
-    const auto& series = SettingsOf(chart).Series;
-    if (index < 0 || index >= static_cast<int>(series.size())) return {};
-    return QString::fromUtf8(series[static_cast<std::size_t>(index)].Name);
+    const std::optional<CurveRow> row = RowAt(chart, index);
+    return row ? QString::fromUtf8(row->SeriesName) : QString();
+}
+
+SeriesSettings SeriesSettingsOf(const CurveRow& row)
+{
+    return {row.SeriesName, row.Look.Markers, row.Look.Colour, row.Look.Width,
+            row.Look.Style == LineStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine};
+}
+
+QCPScatterStyle MarkerStyle(const QColor& outlineColour, const QColor& fill)
+{
+    // Square corners at every pixel ratio.
+    QPen outline(outlineColour, 1);
+    outline.setJoinStyle(Qt::MiterJoin);
+    // QCustomPlot's size is the square between the outline's centre lines; the
+    // 1-pixel outline adds half a pixel on each side.
+    return QCPScatterStyle(QCPScatterStyle::ssSquare, outline, QBrush(fill), MarkerPixels - 1);
 }
 
 QSize ChartPanelSize(Chart chart)
@@ -244,7 +218,7 @@ void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
 {
     const ChartSettings& settings = SettingsOf(chart);
     if (plot.objectName().isEmpty()) plot.setObjectName(QString::fromUtf8(settings.ObjectName));
-    ConfigureChartPlot(plot, settings.Bottom, settings.Left, settings.Series);
+    ConfigureChartPlot(plot, settings.Bottom, settings.Left, SeriesSettingsOf(chart));
     if (chart == Chart::EnergyBand) StyleEnergyBandCaptions(plot);
 }
 
@@ -286,29 +260,63 @@ void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& serie
     const int count = ChartSeriesSet::SeriesCount(chart);
     if (plot.graphCount() != count) ConfigureChartPanel(plot, chart);
 
+    std::vector<std::vector<PlotPoint>> curves;
     for (int k = 0; k < count; ++k) {
-        const ChartSeries& source = series.At(chart, k);
-        QVector<double> keys;
-        QVector<double> values;
-        keys.reserve(static_cast<qsizetype>(source.Count()));
-        values.reserve(static_cast<qsizetype>(source.Count()));
-        for (std::size_t i = 0; i < source.Count(); ++i) {
-            const PlotPoint& point = source.At(i);
-            keys.append(point.X);
-            values.append(point.Y);
-        }
-        // The model keeps the points in ascending x, equal x in append order;
-        // QCustomPlot's own sort is not stable, so it is told not to sort.
-        plot.graph(k)->setData(keys, values, true);
+        curves.push_back(series.At(chart, k).Points());
+        SetGraphPoints(*plot.graph(k), curves.back());
     }
 
     ChartNavigator& navigator = ChartNavigator::Of(plot);
     if (settings.Left.Automatic) {
         // Empty series (Reset) bring back the range shown before any data.
-        const auto range = AutomaticRange(series, chart, settings.Left.Logarithmic);
+        const auto range = AutomaticRange(curves, settings.Left.Logarithmic, 0);
         navigator.SetLeftHomeRange(range.value_or(QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
     }
     navigator.ResetZoom();  // configured ranges and one queued replot
+}
+
+PointColumns ColumnsOf(const std::vector<PlotPoint>& points)
+{
+    PointColumns columns;
+    columns.Keys.reserve(static_cast<qsizetype>(points.size()));
+    columns.Values.reserve(static_cast<qsizetype>(points.size()));
+    for (const PlotPoint& point : points) {
+        columns.Keys.append(point.X);
+        columns.Values.append(point.Y);
+    }
+    return columns;
+}
+
+void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points)
+{
+    const PointColumns columns = ColumnsOf(points);
+    // The model keeps the points in ascending x, equal x in append order;
+    // QCustomPlot's own sort is not stable, so it is told not to sort.
+    graph.setData(columns.Keys, columns.Values, true);
+}
+
+std::optional<QCPRange> AutomaticRange(const std::vector<std::vector<PlotPoint>>& curves, bool logarithmic,
+                                       int marginParts)
+{
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = -std::numeric_limits<double>::infinity();
+    for (const std::vector<PlotPoint>& curve : curves)
+        for (const PlotPoint& point : curve) {
+            const double y = point.Y;
+            if (!std::isfinite(y) || (logarithmic && y <= 0.0)) continue;  // not placeable
+            smallest = std::min(smallest, y);
+            largest = std::max(largest, y);
+        }
+    if (smallest > largest) return std::nullopt;
+    if (logarithmic) {
+        if (!QCPRange::validRange(smallest, largest)) return QCPRange(smallest / 10.0, smallest * 10.0);
+    } else if (!QCPRange::validRange(smallest, largest)) {
+        const double pad = smallest == 0.0 ? 1.0 : std::fabs(smallest) * 0.5;
+        return QCPRange(smallest - pad, smallest + pad);
+    }
+    if (marginParts == 0) return QCPRange(smallest, largest);
+    const double pad = (largest - smallest) / marginParts;
+    return QCPRange(smallest - pad, largest + pad);
 }
 
 void RefreshChartLabels(QCustomPlot& plot)

@@ -6,9 +6,14 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
+#include <optional>
 #include <vector>
 
+class QCPGraph;
+class QCPRange;
+class QCPScatterStyle;
 class QCustomPlot;
 class QLabel;
 
@@ -56,6 +61,13 @@ struct SeriesSettings {
     Qt::PenStyle Style;
 };
 
+// The look of a curve of the curve table.
+SeriesSettings SeriesSettingsOf(const CurveRow& row);
+
+// The square marker of point series, MarkerPixels wide with its 1-pixel
+// outline and square corners, for live and pinned curves alike.
+QCPScatterStyle MarkerStyle(const QColor& outline, const QColor& fill);
+
 // What ConfigureChartPanel does for a chart of the main window, for any plot
 // in the same look: the graphs in the order given, both axes with their
 // ranges, tickers, titles and fonts, the frame, the background and the mouse
@@ -71,6 +83,24 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
 // axes to their configured ranges (undoing any zoom or pan) and requests one
 // queued replot.
 void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series);
+
+// Points as QCustomPlot takes them: the keys and the values apart.
+struct PointColumns {
+    QVector<double> Keys;
+    QVector<double> Values;
+};
+PointColumns ColumnsOf(const std::vector<PlotPoint>& points);
+
+// Sets a graph's points, already in ascending x (equal x in their order).
+void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points);
+
+// The automatic range of a value axis: from the smallest to the largest y of
+// the curves that the axis can place (finite; above 0 on a logarithmic axis),
+// widened by the span's `marginParts`-th part on each side (0: not widened). A single value is widened
+// so that the axis keeps a usable range (a decade each way on a logarithmic
+// axis). Nothing when there is no such y.
+std::optional<QCPRange> AutomaticRange(const std::vector<std::vector<PlotPoint>>& curves, bool logarithmic,
+                                       int marginParts);
 
 // The axis labels are generated at every replot from DecimalSeparator(): after
 // the decimal separator has changed, this (one queued replot) shows the new

@@ -12,26 +12,8 @@
 
 namespace {
 
-// U+03BC Greek small letter mu.
-constexpr const char* Micrometre = "\u03BCm";
-
-struct Quantities {
-    const char* X;
-    const char* XUnit;
-    const char* Y;
-    const char* YUnit;
-};
-
-Quantities QuantitiesOf(Chart chart)
-{
-    switch (chart) {
-    case Chart::IV: return {"V", "V", "I", "A"};
-    case Chart::LnIV: return {"|V|", "V", "|I|", "A"};
-    case Chart::EnergyBand: return {"x", Micrometre, "E", "eV"};
-    case Chart::Voltage: return {"x", Micrometre, "V", "V"};
-    }
-    return {"x", "", "y", ""};
-}
+// The x quantity of the band diagram, whose readout lists its levels by name.
+const AxisQuantity& BandPosition() { return RowOf(Chart::EnergyBand).X; }
 
 QString ValueLine(const char* quantity, double value, const char* unit)
 {
@@ -45,20 +27,8 @@ bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; 
 
 QString CurveWords(Chart chart, int index)
 {
-    const std::string name = CurveName(chart, index);
-    const std::pair<const char*, const char*> words[] = {
-        {"forward", "順方向"},
-        {"operating point", "動作点"},
-        {"reverse", "逆方向"},
-        {"Ec", "伝導帯端 Ec"},
-        {"Ev", "価電子帯端 Ev"},
-        {"Fermi level n", "フェルミ準位 (n 側)"},
-        {"Fermi level p", "フェルミ準位 (p 側)"},
-        {"potential", "電位"},
-    };
-    for (const auto& [english, japanese] : words)
-        if (name == english) return QString::fromUtf8(japanese);
-    return QString::fromStdString(name);
+    const std::optional<CurveRow> row = RowAt(chart, index);
+    return row ? QString::fromUtf8(row->Words) : QString();
 }
 
 ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&plot), plot_(plot), chart_(chart)
@@ -167,15 +137,16 @@ std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& po
     }
     if (traced.Graph < 0) return std::nullopt;
 
-    const Quantities q = QuantitiesOf(chart_);
-    traced.Text = CurveWords(chart_, traced.Graph) + '\n' + ValueLine(q.X, traced.X, q.XUnit) + '\n' +
-                  ValueLine(q.Y, traced.Y, q.YUnit);
+    const ChartRow& axes = RowOf(chart_);
+    traced.Text = CurveWords(chart_, traced.Graph) + '\n' + ValueLine(axes.X.Symbol, traced.X, axes.X.Unit) + '\n' +
+                  ValueLine(axes.Y.Symbol, traced.Y, axes.Y.Unit);
     return traced;
 }
 
 std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos) const
 {
-    constexpr int Ec = 0, Ev = 1, FermiN = 2, FermiP = 3;
+    constexpr int Ec = RowOf(Curve::ConductionBand).Index, Ev = RowOf(Curve::ValenceBand).Index,
+                  FermiN = RowOf(Curve::FermiLevelN).Index, FermiP = RowOf(Curve::FermiLevelP).Index;
     if (plot_.graphCount() <= FermiP) return std::nullopt;
     const auto ec = plot_.graph(Ec)->data();
     const auto ev = plot_.graph(Ev)->data();
@@ -211,10 +182,12 @@ std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos
             marked = &level;
 
     TracedValue traced{marked->Graph, x, marked->Energy, CurveWords(chart_, marked->Graph)};
-    traced.Text += '\n' + ValueLine("x", x, Micrometre);
+    traced.Text += '\n' + ValueLine(BandPosition().Symbol, x, BandPosition().Unit);
     for (const Level& level : levels) {
-        const char* quantity = level.Graph == Ec ? "Ec" : level.Graph == Ev ? "Ev" : "フェルミ準位";
-        traced.Text += '\n' + ValueLine(quantity, level.Energy, "eV");
+        const char* quantity = level.Graph == Ec   ? RowOf(Curve::ConductionBand).Key
+                               : level.Graph == Ev ? RowOf(Curve::ValenceBand).Key
+                                                   : "フェルミ準位";
+        traced.Text += '\n' + ValueLine(quantity, level.Energy, RowOf(Chart::EnergyBand).Y.Unit);
     }
     return traced;
 }

@@ -1,5 +1,7 @@
 #include "PinnedRun.h"
 
+#include "ChartPanels.h"
+
 #include <qcustomplot.h>
 
 namespace {
@@ -13,12 +15,6 @@ QCPLayer& PinnedLayer(QCustomPlot& plot)
     return *plot.layer(QString::fromUtf8(PinnedRun::LayerName));
 }
 
-// Point series mark single values; the others are lines.
-bool IsPointSeries(Chart chart, int index)
-{
-    return (chart == Chart::IV || chart == Chart::LnIV) && index == 1;
-}
-
 }  // namespace
 
 void PinnedRun::Pin(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series)
@@ -28,30 +24,22 @@ void PinnedRun::Pin(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series
     std::vector<NamedCurve>& curves = curves_[chart];
     std::vector<QPointer<QCPCurve>>& drawn = drawn_[chart];
     for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k) {
-        const ChartSeries& source = series.At(chart, k);
-        NamedCurve curve{"pinned " + CurveName(chart, k), {}};
-        QVector<double> keys;
-        QVector<double> values;
-        for (std::size_t i = 0; i < source.Count(); ++i) {
-            curve.Points.push_back(source.At(i));
-            keys.append(source.At(i).X);
-            values.append(source.At(i).Y);
-        }
-        curves.push_back(std::move(curve));
+        curves.push_back({"pinned " + CurveName(chart, k), series.At(chart, k).Points()});
+        const PointColumns columns = ColumnsOf(curves.back().Points);
 
         auto* drawing = new QCPCurve(plot.xAxis, plot.yAxis);
         drawing->setLayer(&layer);
         drawing->setSelectable(QCP::stNone);
         drawing->setAntialiased(false);
         drawing->setName(QString::fromStdString(curves.back().Name));
-        if (IsPointSeries(chart, k)) {
+        if (RowAt(chart, k)->Look.Markers) {
             drawing->setLineStyle(QCPCurve::lsNone);
-            drawing->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(PinnedGrey, 1), QBrush(Qt::white), 9));
+            drawing->setScatterStyle(MarkerStyle(PinnedGrey, Qt::white));
         } else {
             drawing->setLineStyle(QCPCurve::lsLine);
             drawing->setPen(QPen(PinnedGrey, 1, Qt::DashLine));
         }
-        drawing->setData(keys, values);  // parameter: the index, so the order is kept
+        drawing->setData(columns.Keys, columns.Values);  // parameter: the index, so the order is kept
         drawn.push_back(drawing);
     }
     plot.replot(QCustomPlot::rpQueuedReplot);

@@ -4,9 +4,10 @@
 #include "BandwellError.h"
 #include "CommandLineExport.h"
 #include "ErrorBox.h"
-#include "InMemoryWindow.h"
+#include "InputRanges.h"
 #include "JunctionDetails.h"
 #include "NumericalRun.h"
+#include "NumberText.h"
 #include "ResultFiles.h"
 #include "SaveFile.h"
 
@@ -23,16 +24,26 @@ namespace {
 
 struct InputOption {
     const char* Name;
-    TextId Field;
-    const char* Description;
+    std::string InputTexts::*Text;
+    const char* Description;  // before the unit
+    const char* Unit;
+    double Default;
 };
 
 const InputOption InputOptions[] = {
-    {"donor", TextId::EditDonorDensity, "ドナー密度 [cm^-3] の入力 (既定 1E15)"},
-    {"acceptor", TextId::EditAcceptorDensity, "アクセプタ密度 [cm^-3] の入力 (既定 1E15)"},
-    {"area", TextId::EditJunctionArea, "接合面積 [mm^2] の入力 (既定 1)"},
-    {"bias", TextId::EditBias, "印加電圧 [V] の入力 (既定 -1)"},
+    {"donor", &InputTexts::Donor, "ドナー密度", "cm^-3", inputs::Density.Default},
+    {"acceptor", &InputTexts::Acceptor, "アクセプタ密度", "cm^-3", inputs::Density.Default},
+    {"area", &InputTexts::Area, "接合面積", "mm^2", inputs::Area.Default},
+    {"bias", &InputTexts::Bias, "印加電圧", "V", inputs::Bias.Default},
 };
+
+// "ドナー密度 [cm^-3] の入力 (既定 1E15)".
+QString HelpOf(const InputOption& input)
+{
+    return QStringLiteral("%1 [%2] の入力 (既定 %3)")
+        .arg(QString::fromUtf8(input.Description), QString::fromUtf8(input.Unit),
+             QString::fromStdString(FormatNumberText(input.Default)));
+}
 
 void Print(std::FILE* stream, const std::string& text)
 {
@@ -52,8 +63,7 @@ public:
             "--scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。"));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const InputOption& input : InputOptions) {
-            inputs.emplace_back(QString::fromLatin1(input.Name), QString::fromUtf8(input.Description),
-                                QStringLiteral("TEXT"));
+            inputs.emplace_back(QString::fromLatin1(input.Name), HelpOf(input), QStringLiteral("TEXT"));
             parser.addOption(inputs.back());
         }
         parser.addOption(values);
@@ -117,13 +127,15 @@ public:
                                QStringLiteral("バージョンを表示する")};
 };
 
-// The typed texts go into the edit fields exactly as given, as the window
-// would hold them before Calculate.
-void PutInputs(const Options& options, CalculationWindow& window)
+// The typed texts as given, as the window would hold them before Calculate;
+// the others as a fresh window holds them.
+InputTexts TypedInputs(const Options& options)
 {
+    InputTexts typed = DefaultInputTexts();
     for (std::size_t i = 0; i < std::size(InputOptions); ++i)
         if (options.parser.isSet(options.inputs[i]))
-            window.Field(InputOptions[i].Field).SetText(options.parser.value(options.inputs[i]).toStdString());
+            typed.*InputOptions[i].Text = options.parser.value(options.inputs[i]).toStdString();
+    return typed;
 }
 
 int BadInput(const BandwellError& error)
@@ -142,10 +154,8 @@ ImageFormat FormatOf(const QString& text)
 // inputs before --export draws anything.
 std::vector<ShownValue> Calculate(const Options& options, JunctionModel& model)
 {
-    InMemoryWindow window;
-    PutInputs(options, window);
-    RunCalculation(window, model);
-    std::vector<ShownValue> values = MainWindowValues(window);
+    const RunTexts texts = CalculateTexts(TypedInputs(options), model);
+    std::vector<ShownValue> values = MainWindowValues(texts, model.Results.TotalCurrent);
     AppendNewValues(values, JunctionDetailValues(model, "inf"));
     return values;
 }
@@ -223,7 +233,7 @@ int RunCommandLine(int argc, char** argv)
     BandwellApplication application(argc, argv);
     try {
         values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
-                               [&options](CalculationWindow& window) { PutInputs(options, window); });
+                               TypedInputs(options));
         if (numerical) {
             SaveNumericalTables(options.parser.value(options.exportTo), *numerical, model);
             AppendNewValues(values, NumericalValues(*numerical));

@@ -3,11 +3,13 @@
 #include "Bandwell.h"
 #include "ResultsOut.h"
 
-std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format,
-                                      const std::function<void(CalculationWindow&)>& putInputs)
+std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format, const InputTexts& typed)
 {
     TFormBandwell window;
-    putInputs(window);
+    window.Field(TextId::EditDonorDensity).SetText(typed.Donor);
+    window.Field(TextId::EditAcceptorDensity).SetText(typed.Acceptor);
+    window.Field(TextId::EditJunctionArea).SetText(typed.Area);
+    window.Field(TextId::EditBias).SetText(typed.Bias);
     window.ButtonCalcuationIVClick();
     ResultsOut& results = window.Results();
     const std::vector<ShownValue> values = results.ShownValues();

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 // One calculation in a main window that is never shown, then what Ctrl+S
@@ -13,5 +12,4 @@
 // EConvertError for an input text that is not a number, before anything is
 // written, and WriteError for a file that cannot be written. Returns the
 // numbers the window shows.
-std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format,
-                                      const std::function<void(CalculationWindow&)>& putInputs);
+std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format, const InputTexts& typed);

@@ -4,6 +4,7 @@
 #include "ChartPanels.h"
 #include "JapaneseFont.h"
 #include "NumberText.h"
+#include "ResultTables.h"
 
 #include <qcustomplot.h>
 
@@ -15,9 +16,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <array>
+
 
 namespace {
 
@@ -25,9 +25,9 @@ constexpr int TextPixels = 12;
 constexpr const char* NoValue = "—";
 constexpr const char* Infinity = "∞";
 
-constexpr QRgb Red = 0xFFFF0000;
-constexpr QRgb Blue = 0xFF0000FF;
-constexpr QRgb Lime = 0xFF00FF00;
+constexpr QRgb Red = colours::Red;
+constexpr QRgb Blue = colours::Blue;
+constexpr QRgb Lime = colours::Lime;
 
 struct DetailChartSettings {
     const char* ObjectName;
@@ -62,24 +62,15 @@ const std::array<DetailChartSettings, TFormJunctionDetails::ChartCount>& DetailC
     return charts;
 }
 
-// From the smallest to the largest y with a twentieth of the span on each
-// side, so that the flat parts of the charge and field do not lie on the frame.
+// A twentieth of the span on each side, so that the flat parts of the
+// charge and field do not lie on the frame.
+constexpr int RangeMarginParts = 20;
+
 QCPRange DataRange(const ChartData& chart, const QCPRange& empty)
 {
-    double smallest = std::numeric_limits<double>::infinity();
-    double largest = -std::numeric_limits<double>::infinity();
-    for (const NamedCurve& curve : chart.Curves)
-        for (const PlotPoint& point : curve.Points) {
-            smallest = std::min(smallest, point.Y);
-            largest = std::max(largest, point.Y);
-        }
-    if (smallest > largest) return empty;
-    if (!QCPRange::validRange(smallest, largest)) {
-        const double pad = smallest == 0.0 ? 1.0 : std::fabs(smallest) * 0.5;
-        return QCPRange(smallest - pad, smallest + pad);
-    }
-    const double pad = (largest - smallest) / 20;
-    return QCPRange(smallest - pad, largest + pad);
+    std::vector<std::vector<PlotPoint>> curves;
+    for (const NamedCurve& curve : chart.Curves) curves.push_back(curve.Points);
+    return AutomaticRange(curves, false, RangeMarginParts).value_or(empty);
 }
 
 QLabel* NewLabel(const QString& text, QWidget* parent)
@@ -163,15 +154,8 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
         const ChartData& chart = charts[static_cast<std::size_t>(k)];
         const DetailChartSettings& settings = DetailCharts()[static_cast<std::size_t>(k)];
         QCustomPlot& plot = ChartPlot(k);
-        for (std::size_t c = 0; c < chart.Curves.size(); ++c) {
-            QVector<double> keys;
-            QVector<double> ys;
-            for (const PlotPoint& point : chart.Curves[c].Points) {
-                keys.append(point.X);
-                ys.append(point.Y);
-            }
-            plot.graph(static_cast<int>(c))->setData(keys, ys, true);  // already in ascending x
-        }
+        for (std::size_t c = 0; c < chart.Curves.size(); ++c)
+            SetGraphPoints(*plot.graph(static_cast<int>(c)), chart.Curves[c].Points);
         ChartNavigator& navigator = ChartNavigator::Of(plot);
         navigator.SetLeftHomeRange(DataRange(chart, QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
         navigator.ResetZoom();
@@ -204,10 +188,7 @@ void TFormJunctionDetails::ShowValues(const std::vector<ShownValue>& values)
 
 QString TFormJunctionDetails::ValuesText() const
 {
-    QString text;
-    for (const ShownValue& value : shown_)
-        text += QString::fromStdString(value.Name + "\t" + value.Text + "\t" + value.Unit + "\n");
-    return text;
+    return QString::fromStdString(ValueTable(shown_));
 }
 
 void TFormJunctionDetails::CopyValues() const { QGuiApplication::clipboard()->setText(ValuesText()); }

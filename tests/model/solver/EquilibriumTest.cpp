@@ -38,7 +38,7 @@ TEST_P(Equilibrium, NoCurrentFlatFermiLevelBuiltInPotential)
 
     const MaterialConstants& c = inputs.Constants;
     const double builtIn =
-        ThermalVoltage(c) * std::log(inputs.AcceptorDensity * inputs.DonorDensity /
+        physics::ThermalVoltage(c) * std::log(inputs.AcceptorDensity * inputs.DonorDensity /
                                      (c.IntrinsicDensity * c.IntrinsicDensity));
     EXPECT_NEAR(s.Potential.back() - s.Potential.front(), builtIn, 1e-9);
 }

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Solver, ShockleyLimit,
 TEST(DepletionWidth, MajorityDeficitFollowsTheTailCorrection)
 {
     const DriftDiffusionInputs inputs = Inputs({1e15, 1e15});
-    const double vt = ThermalVoltage(inputs.Constants);
+    const double vt = physics::ThermalVoltage(inputs.Constants);
     DriftDiffusionSolver solver(inputs);
     for (double bias : {-1.0, 0.0, 0.3}) {
         solver.MoveTo(bias);

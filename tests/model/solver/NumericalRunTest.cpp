@@ -39,7 +39,7 @@ protected:
         parameters.AcceptorDensity = inputs.AcceptorDensity;
         parameters.JunctionArea = inputs.JunctionArea;
         parameters.Bias = 0.4;
-        ComputeDiffusionPotential(inputs.Constants, parameters);
+        physics::ComputeDiffusionPotential(inputs.Constants, parameters);
         run = RunRecordOf(parameters, "9.9");
     }
     static void TearDownTestSuite() { delete numerical; }

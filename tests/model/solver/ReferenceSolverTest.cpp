@@ -41,7 +41,7 @@ TEST(ReferenceSolver, ReverseCurrent)
 TEST(ReferenceSolver, IdealityFactor)
 {
     const DriftDiffusionInputs inputs = Inputs({1e15, 1e15});
-    const double vt = ThermalVoltage(inputs.Constants);
+    const double vt = physics::ThermalVoltage(inputs.Constants);
     for (const auto& [bias, ideality] : {std::pair{0.1, 1.23}, std::pair{0.4, 1.01}}) {
         const std::vector<double> biases{bias - 0.01, bias + 0.01};
         const std::vector<double> currents = SweepCurrents(inputs, biases);

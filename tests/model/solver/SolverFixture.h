@@ -31,10 +31,10 @@ struct IdealJunction {
         parameters.DonorDensity = inputs.DonorDensity;
         parameters.AcceptorDensity = inputs.AcceptorDensity;
         parameters.JunctionArea = inputs.JunctionArea;
-        ComputeDiffusionPotential(inputs.Constants, parameters);
+        physics::ComputeDiffusionPotential(inputs.Constants, parameters);
         parameters.Bias = bias;
-        ComputeOperatingPoint(inputs.Constants, parameters, results);
-        ComputeDepletionWidths(inputs.Constants, parameters, results);
+        physics::ComputeOperatingPoint(inputs.Constants, parameters, results);
+        physics::ComputeDepletionWidths(inputs.Constants, parameters, results);
     }
 
     double Vbi() const { return parameters.DiffusionPotential; }

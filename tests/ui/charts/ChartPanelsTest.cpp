@@ -15,6 +15,7 @@
 #include "JapaneseFont.h"
 #include "MemoryWindow.h"
 #include "NumberText.h"
+#include "PinnedRun.h"
 #include "SeparatorGuard.h"
 
 #include <qcustomplot.h>
@@ -770,37 +771,52 @@ void ChartPanelsTest::markersMeasureNinePixels_data()
     QTest::addColumn<int>("scale");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("pinned");
     // Points between grid lines, off any pixel centre.
-    QTest::newRow("IV") << Chart::IV << 1 << 0.137 << 0.3137;
-    QTest::newRow("IV at ratio 2") << Chart::IV << 2 << 0.137 << 0.3137;
-    QTest::newRow("LnIV") << Chart::LnIV << 1 << 0.4321 << 3.3e-8;
-    QTest::newRow("LnIV at ratio 2") << Chart::LnIV << 2 << 0.4321 << 3.3e-8;
+    QTest::newRow("IV") << Chart::IV << 1 << 0.137 << 0.3137 << false;
+    QTest::newRow("IV at ratio 2") << Chart::IV << 2 << 0.137 << 0.3137 << false;
+    QTest::newRow("LnIV") << Chart::LnIV << 1 << 0.4321 << 3.3e-8 << false;
+    QTest::newRow("LnIV at ratio 2") << Chart::LnIV << 2 << 0.4321 << 3.3e-8 << false;
+    // A pinned run's operating point, grey on white, the same size.
+    QTest::newRow("IV pinned") << Chart::IV << 1 << 0.137 << 0.3137 << true;
+    QTest::newRow("LnIV pinned at ratio 2") << Chart::LnIV << 2 << 0.4321 << 3.3e-8 << true;
 }
 
 // The operating point's marker covers 9 × 9 pixels, outline included (18 × 18
-// device pixels at ratio 2), around the point's pixel.
+// device pixels at ratio 2), around the point's pixel, live or pinned.
 void ChartPanelsTest::markersMeasureNinePixels()
 {
     QFETCH(Chart, chart);
     QFETCH(int, scale);
     QFETCH(double, x);
     QFETCH(double, y);
+    QFETCH(bool, pinned);
     ChartSeriesSet set;
     set.At(chart, 1).Append(x, y);
     auto plot = MakeChart(chart);
     ShowChartSeries(*plot, chart, set);
+    PinnedRun pin;
+    if (pinned) {
+        // Only the pinned copy is drawn, on the axes the live point gave.
+        pin.Pin(*plot, chart, set);
+        plot->graph(1)->data()->clear();
+    }
+    const QColor outlineColour = pinned ? QColor(190, 190, 190) : QColor(Qt::black);
+    const QColor fillColour = pinned ? QColor(Qt::white) : QColor(0, 255, 0);
     plot->replot();
     const QImage image = plot->toPixmap(0, 0, scale).toImage();
     const QPointF centre(plot->xAxis->coordToPixel(x) * scale, plot->yAxis->coordToPixel(y) * scale);
-    // Black outline and lime fill: nothing else near the point is either.
+    // The outline and fill colours: nothing else near the point is either.
+    const auto near = [](QRgb pixel, const QColor& colour) {
+        return std::abs(qRed(pixel) - colour.red()) < 10 && std::abs(qGreen(pixel) - colour.green()) < 10 &&
+               std::abs(qBlue(pixel) - colour.blue()) < 10;
+    };
     QRect box;
     const int reach = 12 * scale;
     for (int py = int(centre.y()) - reach; py <= int(centre.y()) + reach; ++py)
         for (int px = int(centre.x()) - reach; px <= int(centre.x()) + reach; ++px) {
             const QRgb pixel = image.pixel(px, py);
-            const bool black = qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
-            const bool lime = qRed(pixel) < 40 && qGreen(pixel) > 215 && qBlue(pixel) < 40;
-            if (black || lime) box |= QRect(px, py, 1, 1);
+            if (near(pixel, outlineColour) || near(pixel, fillColour)) box |= QRect(px, py, 1, 1);
         }
     const QString seen = QStringLiteral("%1 × %2 at %3, %4 around %5, %6")
                              .arg(box.width())
@@ -812,11 +828,11 @@ void ChartPanelsTest::markersMeasureNinePixels()
     QVERIFY2(box.size() == QSize(9, 9) * scale, qPrintable(seen));
     QVERIFY2(std::fabs(box.center().x() + 0.5 - centre.x()) <= scale && std::fabs(box.center().y() + 0.5 - centre.y()) <= scale,
              qPrintable(seen));
-    // Outline black all round, fill lime inside.
+    // Outline all round, fill inside.
     const QColor inside = image.pixelColor(box.center());
-    QCOMPARE(inside, QColor(0, 255, 0));
+    QCOMPARE(inside, fillColour);
     for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-        QCOMPARE(image.pixelColor(corner), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(corner), outlineColour);
 }
 
 void ChartPanelsTest::singleValueGivesAUsableAutomaticRange()

@@ -1,0 +1,152 @@
+#include "JunctionDetails.h"
+
+#include "NumberText.h"
+#include "PotentialProfile.h"
+#include "Units.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace units;
+
+std::string NumberOrInfinity(double value, const std::string& infinityText)
+{
+    return std::isinf(value) && value > 0 ? infinityText : FormatNumberText(value);
+}
+
+// The sweep voltages with Vbi - V > 0, where the capacitance is finite.
+std::vector<double> DepletedVoltages(const CompletedRun& run)
+{
+    std::vector<double> voltages;
+    for (double v : run.SweepVoltage)
+        if (run.Parameters.DiffusionPotential - v > 0) voltages.push_back(v);
+    return voltages;
+}
+
+std::vector<PlotPoint> InverseCapacitanceSquaredPoints(const CompletedRun& run)
+{
+    std::vector<PlotPoint> points;
+    for (double v : DepletedVoltages(run)) {
+        const double c = ToPicofarad(physics::JunctionCapacitanceAt(run.Constants, run.Parameters, v));
+        points.push_back({v, 1 / (c * c)});
+    }
+    return points;
+}
+
+LineIntercept InterceptOf(const std::vector<PlotPoint>& line)
+{
+    if (line.size() < 2) return {};
+    const PlotPoint& first = line.front();
+    const PlotPoint& last = line.back();
+    const double slope = (last.Y - first.Y) / (last.X - first.X);
+    // From the point nearest the axis, so that the slope's rounding is scaled
+    // by at most the last step of the sweep.
+    return {true, last.X - last.Y / slope};
+}
+
+}  // namespace
+
+CompletedRun SnapshotOf(const JunctionModel& model)
+{
+    return {model.Constants, model.Parameters, model.Results, model.Sweep.SweepVoltage};
+}
+
+physics::JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run)
+{
+    return physics::ComputeJunctionQuantities(run.Constants, run.Parameters, run.Results);
+}
+
+const std::vector<DetailQuantity>& DetailQuantities()
+{
+    static const std::vector<DetailQuantity> quantities = {
+        {"intrinsic_density", "真性キャリア密度 ni", "cm^-3"},
+        {"thermal_voltage", "熱電圧 kT/q", "V"},
+        {"depletion_width_n", "n側空乏層幅 xn", "µm"},
+        {"depletion_width_p", "p側空乏層幅 xp", "µm"},
+        {"depletion_width", "空乏層幅 W", "µm"},
+        {"maximum_field", "最大電界 Emax", "V/cm"},
+        {"junction_capacitance", "接合容量 Cj", "pF"},
+        {"capacitance_per_area", "単位面積あたりの接合容量 Cj/A", "nF/cm^2"},
+        {"saturation_current", "飽和電流 Is", "A"},
+        {"total_current", "全電流 I", "A"},
+        {"electron_diffusion_length", "電子の拡散長 Ln", "µm"},
+        {"hole_diffusion_length", "正孔の拡散長 Lp", "µm"},
+        {"electron_diffusion_coefficient", "電子の拡散係数 Dn", "cm^2/s"},
+        {"hole_diffusion_coefficient", "正孔の拡散係数 Dp", "cm^2/s"},
+    };
+    return quantities;
+}
+
+std::vector<ShownValue> JunctionDetailValues(const CompletedRun& run, const std::string& infinityText)
+{
+    const physics::JunctionQuantities r = ComputeJunctionQuantities(run);
+    const double shown[] = {
+        ToPerCubicCentimetre(r.IntrinsicDensity),
+        r.ThermalVoltage,
+        ToMicrometre(r.DepletionWidthN),
+        ToMicrometre(r.DepletionWidthP),
+        ToMicrometre(r.DepletionWidth),
+        ToVoltPerCentimetre(r.MaximumField),
+        ToPicofarad(r.JunctionCapacitance),
+        ToNanofaradPerSquareCentimetre(r.CapacitancePerArea),
+        r.SaturationCurrent,
+        r.TotalCurrent,
+        ToMicrometre(r.ElectronDiffusionLength),
+        ToMicrometre(r.HoleDiffusionLength),
+        ToSquareCentimetrePerSecond(r.ElectronDiffusionCoefficient),
+        ToSquareCentimetrePerSecond(r.HoleDiffusionCoefficient),
+    };
+    std::vector<ShownValue> values;
+    const auto& quantities = DetailQuantities();
+    for (std::size_t i = 0; i < quantities.size(); ++i)
+        values.push_back({quantities[i].Key, quantities[i].Name, NumberOrInfinity(shown[i], infinityText),
+                          quantities[i].Unit});
+    return values;
+}
+
+std::vector<ShownValue> JunctionDetailValues(const JunctionModel& model, const std::string& infinityText)
+{
+    return JunctionDetailValues(SnapshotOf(model), infinityText);
+}
+
+std::vector<ShownValue> JunctionDetailPlaceholders(const std::string& text)
+{
+    std::vector<ShownValue> values;
+    for (const DetailQuantity& quantity : DetailQuantities())
+        values.push_back({quantity.Key, quantity.Name, text, quantity.Unit});
+    return values;
+}
+
+LineIntercept InverseCapacitanceIntercept(const CompletedRun& run)
+{
+    return InterceptOf(InverseCapacitanceSquaredPoints(run));
+}
+
+std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run)
+{
+    ChartData chargeChart{"space-charge", "x [µm]", "ρ/q [cm^-3]", {{"space charge", {}}}};
+    ChartData fieldChart{"field", "x [µm]", "E [V/cm]", {{"field", {}}}};
+    const int count = physics::GridPointCount();
+    for (int i = 0; i < count; ++i) {
+        const double x = physics::GridPosition(i);
+        const bool nSide = i >= physics::JunctionIndex;
+        const double charge = physics::SpaceChargeDensity(run.Parameters, run.Results, x, nSide);
+        const double field = physics::ElectricField(run.Constants, run.Parameters, run.Results, x, nSide);
+        chargeChart.Curves[0].Points.push_back({ToMicrometre(x), ToPerCubicCentimetre(charge)});
+        fieldChart.Curves[0].Points.push_back({ToMicrometre(x), ToVoltPerCentimetre(field)});
+    }
+
+    ChartData capacitance{"capacitance", "V [V]", "Cj [pF]", {{"capacitance", {}}}};
+    for (double v : DepletedVoltages(run))
+        capacitance.Curves[0].Points.push_back({v, ToPicofarad(physics::JunctionCapacitanceAt(run.Constants, run.Parameters, v))});
+
+    ChartData inverse{"inverse-capacitance-squared", "V [V]", "1/Cj^2 [pF^-2]",
+                      {{"inverse capacitance squared", InverseCapacitanceSquaredPoints(run)}, {"intercept", {}}}};
+    const LineIntercept intercept = InterceptOf(inverse.Curves[0].Points);
+    if (intercept.Exists) inverse.Curves[1].Points.push_back({intercept.Voltage, 0.0});
+
+    return {chargeChart, fieldChart, capacitance, inverse};
+}
+
+std::vector<ChartData> JunctionDetailCharts(const JunctionModel& model) { return JunctionDetailCharts(SnapshotOf(model)); }
