@@ -69,7 +69,14 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
 
     AddExploringActions();
 
-    results_ = new ResultsOut(*this);
+    // Numbers can be selected with the mouse, which must not put them into the tab order.
+    for (const auto& [id, label, unit] : labels) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
+    ResultSources sources{this, &model_, {}};
+    for (Chart chart : AllCharts) sources.Panels.emplace_back(chart, &ChartPanel(chart));
+    results_ = new ResultsOut(std::move(sources), *this);
     ConnectResultsOut();
 
     WriteDefaultTexts(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalculationRun.h"
 #include "ChartContextMenu.h"
 #include "ChartSeries.h"
 #include "ResultFiles.h"
@@ -9,22 +10,32 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
+class QCustomPlot;
 class QMenu;
-class TFormBandwell;
+class QWidget;
 
-// How the main window's results leave it: each chart's context menu (right
+// What the results of a main window are read from: its texts and series, the
+// model its runs write, and its chart panels in the order they are saved.
+struct ResultSources {
+    CalculationWindow* Shown = nullptr;
+    const JunctionModel* Model = nullptr;
+    std::vector<std::pair<Chart, QCustomPlot*>> Panels;
+};
+
+// How a main window's results leave it: each chart's context menu (right
 // click without a drag, or the Menu key or Shift+F10 with the mouse over the
 // chart), Ctrl+S (everything into a folder), Ctrl+P (print the window),
-// Ctrl+Shift+C (copy every number), and numbers selectable with the mouse.
-// Other features add their numbers, charts, curves and menu entries here.
+// Ctrl+Shift+C (copy every number). Other features add their numbers, charts,
+// curves and menu entries here. A child of the window it serves.
 class ResultsOut : public QObject {
     Q_OBJECT
 
 public:
-    explicit ResultsOut(TFormBandwell& window);
+    ResultsOut(ResultSources sources, QWidget& window);
 
     // Appears at the end of every chart's context menu, after a separator.
     void AddChartMenuAction(QAction* action);
@@ -36,7 +47,7 @@ public:
 
     // Every number the window shows, then those of the extenders.
     std::vector<ShownValue> ShownValues();
-    // The four main charts, then what the extenders add.
+    // The main charts, then what the extenders add.
     std::vector<ExportChart> ExportCharts();
     // The run the CSV files record.
     RunRecord Run() const;
@@ -50,15 +61,12 @@ public:
     // Pops up the chart's context menu; returns it (it deletes itself on close).
     QMenu* OpenChartMenu(Chart chart, const QPoint& globalPos);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QCustomPlot& Panel(Chart chart) const;
     ChartMenuTarget TargetOf(Chart chart);
-    void AskAndSaveEverything();
-    void AskAndPrintWindow();
 
-    TFormBandwell& window_;
+    ResultSources sources_;
+    QWidget& window_;
     QList<QAction*> chartMenuActions_;
     std::vector<std::function<void(std::vector<ShownValue>&)>> valueExtenders_;
     std::vector<std::function<void(std::vector<ExportChart>&)>> chartExtenders_;

@@ -1,0 +1,41 @@
+#include "ResultShortcuts.h"
+
+#include "HandlerGuard.h"
+#include "LastFolder.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QWidget>
+
+#include <tuple>
+
+ResultShortcuts AddResultShortcuts(QWidget& window, std::function<void()> saveEverything,
+                                   std::function<void()> printWindow, std::function<void()> copyEveryValue)
+{
+    ResultShortcuts shortcuts;
+    const std::tuple<QAction**, const char*, QKeySequence, std::function<void()>> entries[] = {
+        {&shortcuts.SaveEverything, "SaveEverything", QKeySequence(Qt::CTRL | Qt::Key_S), std::move(saveEverything)},
+        {&shortcuts.PrintWindow, "PrintWindow", QKeySequence(Qt::CTRL | Qt::Key_P), std::move(printWindow)},
+        {&shortcuts.CopyEveryValue, "CopyEveryValue", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         std::move(copyEveryValue)},
+    };
+    for (const auto& [slot, name, keys, handler] : entries) {
+        auto* action = new QAction(&window);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, &window, Guarded(handler));
+        window.addAction(action);
+        *slot = action;
+    }
+    return shortcuts;
+}
+
+QString AskFolderForEverything(QWidget& parent)
+{
+    KeepDialogSettingsInThisRun();
+    const QString folder =
+        QFileDialog::getExistingDirectory(&parent, QStringLiteral("すべてを保存するフォルダ"), LastFolder());
+    if (!folder.isEmpty()) LastFolder() = folder;
+    return folder;
+}
