@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "PotentialProfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,6 +152,14 @@ std::vector<ShownValue> JunctionDetailPlaceholders(const std::string& text)
     return values;
 }
 
+DetailPositionSpan DetailPositionSpanOf(const CompletedRun& run)
+{
+    const double xn = run.Results.DepletionWidthN;
+    const double xp = run.Results.DepletionWidthP;
+    const double margin = (xn + xp) / 10;
+    return {std::min(GridStart, -xp - margin), std::max(GridStart + GridSpan, xn + margin)};
+}
+
 double SpaceChargeDensity(const CompletedRun& run, double x, bool nSide)
 {
     if (nSide) return x < run.Results.DepletionWidthN ? run.Parameters.DonorDensity : 0.0;
@@ -191,8 +200,13 @@ std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run)
 {
     ChartData charge{"space-charge", "x [µm]", "ρ/q [cm^-3]", {{"space charge", {}}}};
     ChartData field{"field", "x [µm]", "E [V/cm]", {{"field", {}}}};
-    const std::int32_t count = TruncateToInt(GridSpan / GridStep + 1);
-    for (std::int32_t i = 0; i < count; ++i) {
+    // The grid's own points, continued at its step on either side as far as
+    // the span reaches.
+    const DetailPositionSpan span = DetailPositionSpanOf(run);
+    const std::int32_t first = std::min(0, TruncateToInt(std::floor((span.Lower - GridStart) / GridStep)));
+    const std::int32_t last = std::max(TruncateToInt(GridSpan / GridStep),
+                                       TruncateToInt(std::ceil((span.Upper - GridStart) / GridStep)));
+    for (std::int32_t i = first; i <= last; ++i) {
         const double x = i * GridStep + GridStart;
         const bool nSide = i >= JunctionIndex;
         charge.Curves[0].Points.push_back({Micrometres(x), PerCubicCentimetre(SpaceChargeDensity(run, x, nSide))});

@@ -82,10 +82,18 @@ std::vector<ShownValue> MainWindowValues(CalculationWindow& window)
     return values;
 }
 
+std::string AsciiUnit(std::string unit)
+{
+    // U+00B5 micro sign and U+03BC Greek small letter mu, both two bytes in UTF-8.
+    for (const char* mu : {"\u00B5", "\u03BC"})
+        for (std::size_t at = unit.find(mu); at != std::string::npos; at = unit.find(mu)) unit.replace(at, 2, "u");
+    return unit;
+}
+
 std::string ValueLines(const std::vector<ShownValue>& values)
 {
     std::string text;
-    for (const ShownValue& v : values) text += v.Key + '\t' + v.Text + '\n';
+    for (const ShownValue& v : values) text += v.Key + '\t' + v.Text + '\t' + AsciiUnit(v.Unit) + '\n';
     return text;
 }
 
@@ -121,7 +129,7 @@ std::vector<ChartData> MainChartsData(CalculationWindow& window)
 RunRecord RunRecordOf(const JunctionParameters& p, const std::string& version)
 {
     return {p.DonorDensity * 1e-6, p.AcceptorDensity * 1e-6, p.JunctionArea * 1e6, p.Bias, p.DiffusionPotential,
-            version};
+            version, {}};
 }
 
 std::string ShortestNumberText(double value)
@@ -142,6 +150,7 @@ std::string CsvText(const ChartData& chart, const RunRecord& run)
     text += "# junction area [mm^2]: " + ShortestNumberText(run.JunctionArea) + eol;
     text += "# bias [V]: " + ShortestNumberText(run.Bias) + eol;
     text += "# diffusion potential [V]: " + ShortestNumberText(run.DiffusionPotential) + eol;
+    for (const std::string& note : run.Notes) text += "# " + note + eol;
     text += "series," + CsvField(chart.XQuantity) + ',' + CsvField(chart.YQuantity) + eol;
     for (const NamedCurve& curve : chart.Curves) {
         const std::string name = CsvField(curve.Name);

@@ -4,8 +4,6 @@
 
 namespace {
 
-const QColor PinnedGrey(190, 190, 190);
-
 QCPLayer& PinnedLayer(QCustomPlot& plot)
 {
     if (QCPLayer* layer = plot.layer(QString::fromUtf8(PinnedRun::LayerName))) return *layer;
@@ -18,6 +16,10 @@ bool IsPointSeries(Chart chart, int index)
 {
     return (chart == Chart::IV || chart == Chart::LnIV) && index == 1;
 }
+
+// The Fermi segments keep the live ones' dash-dot, which the dotted grid
+// never shows.
+bool IsFermiSeries(Chart chart, int index) { return chart == Chart::EnergyBand && index >= 2; }
 
 }  // namespace
 
@@ -46,10 +48,11 @@ void PinnedRun::Pin(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series
         drawing->setName(QString::fromStdString(curves.back().Name));
         if (IsPointSeries(chart, k)) {
             drawing->setLineStyle(QCPCurve::lsNone);
-            drawing->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(PinnedGrey, 1), QBrush(Qt::white), 9));
+            drawing->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(PinnedRun::Grey(), 1), QBrush(Qt::white), 9));
         } else {
             drawing->setLineStyle(QCPCurve::lsLine);
-            drawing->setPen(QPen(PinnedGrey, 1, Qt::DashLine));
+            drawing->setPen(QPen(PinnedRun::Grey(), 1, IsFermiSeries(chart, k) ? Qt::DashDotLine : Qt::DashLine));
         }
         drawing->setData(keys, values);  // parameter: the index, so the order is kept
         drawn.push_back(drawing);

@@ -6,12 +6,14 @@
 #include "ErrorBox.h"
 #include "InMemoryWindow.h"
 #include "JunctionDetails.h"
+#include "NumberText.h"
 #include "ResultFiles.h"
 #include "SaveFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -22,13 +24,14 @@ struct InputOption {
     const char* Name;
     TextId Field;
     const char* Description;
+    const char* EchoKey;  // the value line of the value used
 };
 
 const InputOption InputOptions[] = {
-    {"donor", TextId::EditDonorDensity, "ドナー密度 [cm^-3] の入力 (既定 1E15)"},
-    {"acceptor", TextId::EditAcceptorDensity, "アクセプタ密度 [cm^-3] の入力 (既定 1E15)"},
-    {"area", TextId::EditJunctionArea, "接合面積 [mm^2] の入力 (既定 1)"},
-    {"bias", TextId::EditBias, "印加電圧 [V] の入力 (既定 -1)"},
+    {"donor", TextId::EditDonorDensity, "ドナー密度 [cm^-3] の入力 (既定 1E15)", "donor_density"},
+    {"acceptor", TextId::EditAcceptorDensity, "アクセプタ密度 [cm^-3] の入力 (既定 1E15)", "acceptor_density"},
+    {"area", TextId::EditJunctionArea, "接合面積 [mm^2] の入力 (既定 1)", "junction_area"},
+    {"bias", TextId::EditBias, "印加電圧 [V] の入力 (既定 -1)", "bias"},
 };
 
 void Print(std::FILE* stream, const std::string& text)
@@ -80,7 +83,7 @@ public:
 
     QCommandLineParser parser;
     std::vector<QCommandLineOption> inputs;
-    QCommandLineOption values{QStringLiteral("values"), QStringLiteral("表示される数値をすべて「キー<TAB>テキスト」で出力する")};
+    QCommandLineOption values{QStringLiteral("values"), QStringLiteral("表示される数値をすべて「キー<TAB>テキスト<TAB>単位」で出力する")};
     QCommandLineOption exportTo{QStringLiteral("export"),
                                 QStringLiteral("Ctrl+S と同じもの (CSV、画像、values.txt) を DIR に保存する"),
                                 QStringLiteral("DIR")};
@@ -104,6 +107,26 @@ int BadInput(const BandwellError& error)
 {
     Print(stderr, ErrorBoxText(QString::fromStdString(error.Message())) + '\n');
     return CommandLineStatus::BadInput;
+}
+
+// A line on standard error for each input the intake brought into its range:
+// the option, the text given and the value used (the echo's text).
+void NoteClampedInputs(const Options& options, const std::vector<ShownValue>& values)
+{
+    for (std::size_t i = 0; i < std::size(InputOptions); ++i) {
+        if (!options.parser.isSet(options.inputs[i])) continue;
+        const QString given = options.parser.value(options.inputs[i]);
+        for (const ShownValue& value : values) {
+            if (value.Key != InputOptions[i].EchoKey) continue;
+            const double typed = ParseNumberText(given.toStdString());
+            const double used = ParseNumberText(value.Text);
+            // The echo rounds to fifteen digits: only a real change is a clamp.
+            if (std::fabs(typed - used) <= 1e-12 * std::fabs(used)) continue;
+            Print(stderr, QCoreApplication::translate("CommandLine", "--%1: 「%2」は範囲外のため %3 を使いました\n")
+                              .arg(QString::fromLatin1(InputOptions[i].Name), given,
+                                   QString::fromStdString(value.Text)));
+        }
+    }
 }
 
 ImageFormat FormatOf(const QString& text)
@@ -156,6 +179,7 @@ int RunCommandLine(int argc, char** argv)
     } catch (const BandwellError& error) {
         return BadInput(error);
     }
+    NoteClampedInputs(options, values);
     if (!options.parser.isSet(options.exportTo)) {
         Print(stdout, ValueLines(values));
         return CommandLineStatus::Done;

@@ -10,6 +10,7 @@ JunctionDetailsLink::JunctionDetailsLink(QWidget& mainWindow)
     open_ = new QAction(QStringLiteral("接合の詳細..."), &mainWindow);
     open_->setObjectName(QStringLiteral("ActionJunctionDetails"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    open_->setShortcutVisibleInContextMenu(true);
     mainWindow.addAction(open_);
 }
 
@@ -20,11 +21,18 @@ void JunctionDetailsLink::Open()
     if (!window_) {
         // A window of its own, not a child: it stays open beside the main window.
         window_ = std::make_unique<TFormJunctionDetails>();
+        window_->SetChartMenuActions(chartMenuActions_);
         ShowInWindow();
     }
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void JunctionDetailsLink::SetChartMenuActions(QList<QAction*> actions)
+{
+    chartMenuActions_ = std::move(actions);
+    if (window_) window_->SetChartMenuActions(chartMenuActions_);
 }
 
 void JunctionDetailsLink::RunCompleted(const JunctionModel& model)

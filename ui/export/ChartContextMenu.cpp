@@ -5,57 +5,77 @@
 #include "HandlerGuard.h"
 #include "LastFolder.h"
 #include "Printing.h"
+#include "SavePath.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
+#include <optional>
+
 namespace {
 
-const QString PngFilter = QStringLiteral("PNG 画像 (*.png)");
-const QString SvgFilter = QStringLiteral("SVG 画像 (*.svg)");
-const QString PdfFilter = QStringLiteral("PDF 文書 (*.pdf)");
+struct Filter {
+    const char* Text;
+    SaveFormat Format;
+};
 
-// The path with the suffix the chosen type asks for, when it has none of it.
-QString WithSuffix(QString path, const QString& suffix)
+// Image types first; the data's own entry offers CSV first.
+constexpr Filter ImageFilters[] = {{"PNG 画像 (*.png)", SaveFormat::Png},
+                                   {"SVG 画像 (*.svg)", SaveFormat::Svg},
+                                   {"PDF 文書 (*.pdf)", SaveFormat::Pdf},
+                                   {"CSV (*.csv)", SaveFormat::Csv}};
+constexpr Filter DataFilters[] = {{"CSV (*.csv)", SaveFormat::Csv},
+                                  {"PNG 画像 (*.png)", SaveFormat::Png},
+                                  {"SVG 画像 (*.svg)", SaveFormat::Svg},
+                                  {"PDF 文書 (*.pdf)", SaveFormat::Pdf}};
+
+ImageFormat ImageFormatOf(SaveFormat format)
 {
-    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += '.' + suffix;
-    return path;
+    return format == SaveFormat::Svg ? ImageFormat::Svg : format == SaveFormat::Pdf ? ImageFormat::Pdf : ImageFormat::Png;
 }
 
-QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filters,
-                    QString* chosenFilter)
+// Asks for a file with the filters given, the first one chosen; the typed
+// suffix decides the format, else the filter chosen.
+std::optional<SaveTarget> AskSaveTarget(QWidget* parent, const QString& caption, const std::string& fileStem,
+                                        const Filter (&filters)[4])
 {
     KeepDialogSettingsInThisRun();
+    QStringList texts;
+    for (const Filter& filter : filters) texts << QString::fromUtf8(filter.Text);
+    const QString fileName = QString::fromStdString(fileStem) + '.' + SaveSuffix(filters[0].Format);
     const QString start = LastFolder().isEmpty() ? fileName : QDir(LastFolder()).filePath(fileName);
-    const QString path = QFileDialog::getSaveFileName(parent, caption, start, filters, chosenFilter);
-    if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
-    return path;
+    QString chosen = texts.front();
+    const QString path = QFileDialog::getSaveFileName(parent, caption, start, texts.join(";;"), &chosen);
+    if (path.isEmpty()) return std::nullopt;
+    LastFolder() = QFileInfo(path).absolutePath();
+    SaveFormat format = filters[0].Format;
+    for (const Filter& filter : filters)
+        if (chosen == QString::fromUtf8(filter.Text)) format = filter.Format;
+    return ResolveSavePath(path, format);
+}
+
+void SaveChart(const ChartMenuTarget& target, const SaveTarget& file)
+{
+    const ExportChart chart = target.Chart();
+    if (file.Format == SaveFormat::Csv)
+        SaveChartCsv(chart.Data, target.Run(), file.Path);
+    else if (chart.Plot)
+        SaveChartImage(*chart.Plot, ImageFormatOf(file.Format), file.Path);
 }
 
 void SaveImage(const ChartMenuTarget& target, QWidget* parent)
 {
-    const ExportChart chart = target.Chart();
-    QString filter = PngFilter;
-    const QString path =
-        AskSavePath(parent, QStringLiteral("グラフを画像として保存"), QString::fromStdString(chart.Data.FileStem) + ".png",
-                    PngFilter + ";;" + SvgFilter + ";;" + PdfFilter, &filter);
-    if (path.isEmpty() || !chart.Plot) return;
-    const ImageFormat format = filter == SvgFilter ? ImageFormat::Svg
-                               : filter == PdfFilter ? ImageFormat::Pdf
-                                                     : ImageFormat::Png;
-    SaveChartImage(*chart.Plot, format, WithSuffix(path, ImageSuffix(format)));
+    const auto file = AskSaveTarget(parent, QObject::tr("グラフを画像として保存"), target.Chart().Data.FileStem, ImageFilters);
+    if (file) SaveChart(target, *file);
 }
 
 void SaveCsv(const ChartMenuTarget& target, QWidget* parent)
 {
-    const ExportChart chart = target.Chart();
-    const QString filter = QStringLiteral("CSV (*.csv)");
-    const QString path = AskSavePath(parent, QStringLiteral("グラフのデータをCSVで保存"),
-                                     QString::fromStdString(chart.Data.FileStem) + ".csv", filter, nullptr);
-    if (path.isEmpty()) return;
-    SaveChartCsv(chart.Data, target.Run(), WithSuffix(path, QStringLiteral("csv")));
+    const auto file =
+        AskSaveTarget(parent, QObject::tr("グラフのデータをCSVで保存"), target.Chart().Data.FileStem, DataFilters);
+    if (file) SaveChart(target, *file);
 }
 
 }  // namespace

@@ -13,14 +13,18 @@ ResultShortcuts AddResultShortcuts(QWidget& window, std::function<void()> saveEv
                                    std::function<void()> printWindow, std::function<void()> copyEveryValue)
 {
     ResultShortcuts shortcuts;
-    const std::tuple<QAction**, const char*, QKeySequence, std::function<void()>> entries[] = {
-        {&shortcuts.SaveEverything, "SaveEverything", QKeySequence(Qt::CTRL | Qt::Key_S), std::move(saveEverything)},
-        {&shortcuts.PrintWindow, "PrintWindow", QKeySequence(Qt::CTRL | Qt::Key_P), std::move(printWindow)},
-        {&shortcuts.CopyEveryValue, "CopyEveryValue", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-         std::move(copyEveryValue)},
+    const std::tuple<QAction**, const char*, QString, QKeySequence, std::function<void()>> entries[] = {
+        {&shortcuts.SaveEverything, "SaveEverything", QObject::tr("すべてをフォルダに保存..."),
+         QKeySequence(Qt::CTRL | Qt::Key_S), std::move(saveEverything)},
+        {&shortcuts.PrintWindow, "PrintWindow", QObject::tr("ウィンドウを印刷..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+         std::move(printWindow)},
+        {&shortcuts.CopyEveryValue, "CopyEveryValue", QObject::tr("数値をすべてコピー"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), std::move(copyEveryValue)},
     };
-    for (const auto& [slot, name, keys, handler] : entries) {
-        auto* action = new QAction(&window);
+    for (const auto& [slot, name, text, keys, handler] : entries) {
+        auto* action = new QAction(text, &window);
+        // Chart menus list these with their keys.
+        action->setShortcutVisibleInContextMenu(true);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);

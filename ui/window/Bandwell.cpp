@@ -2,11 +2,13 @@
 
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
+#include "DepletionEdgeNote.h"
 #include "HandlerGuard.h"
 #include "InputStepper.h"
 #include "JapaneseFont.h"
 #include "JunctionDetailsLink.h"
 #include "Pictures.h"
+#include "PotentialProfile.h"
 #include "ResultsOut.h"
 #include "ui_Bandwell.h"
 
@@ -60,6 +62,12 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     }
 
     for (Chart chart : AllCharts) ConfigureChartPanel(ChartPanel(chart), chart);
+    // The captions their saved pictures carry as titles.
+    const std::pair<Chart, const char*> captions[] = {{Chart::IV, QT_TR_NOOP("電流-電圧特性")},
+                                                      {Chart::LnIV, QT_TR_NOOP("電流-電圧特性 (対数)")},
+                                                      {Chart::EnergyBand, QT_TR_NOOP("エネルギーバンド図")},
+                                                      {Chart::Voltage, QT_TR_NOOP("電位分布")}};
+    for (const auto& [chart, caption] : captions) ChartPanel(chart).setAccessibleName(tr(caption));
 
     connect(ui_->ButtonCalcuationIV, &QPushButton::clicked, this, Guarded([this] { ButtonCalcuationIVClick(); }));
     connect(ui_->ButtonReset, &QPushButton::clicked, this, Guarded([this] { ButtonResetClick(); }));
@@ -80,6 +88,7 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     ConnectResultsOut();
 
     WriteDefaultTexts(*this);
+    results_->RunCompleted();
     ui_->ButtonHTML->setFocus();
 }
 
@@ -91,6 +100,8 @@ void TFormBandwell::ConnectResultsOut()
     results_->AddChartMenuAction(&details_->OpenAction());
     results_->AddChartMenuAction(pinAction_);
     results_->AddChartMenuAction(unpinAction_);
+    // The details' charts offer the same ways out and the pinning, with the same keys.
+    details_->SetChartMenuActions({results_->Shortcuts().SaveEverything, pinAction_, unpinAction_});
     results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
     results_->AddCharts([this](std::vector<ExportChart>& charts) {
         for (ExportChart& exported : charts)
@@ -131,6 +142,7 @@ void TFormBandwell::AddExploringActions()
 
     for (QAction* action : {calculateAction_, pinAction_, unpinAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         addAction(action);
     }
 }
@@ -143,15 +155,22 @@ void TFormBandwell::ButtonCalcuationIVClick()
 {
     RunCalculation(*this, model_);
     details_->RunCompleted(model_);
+    results_->RunCompleted();
     ShowAllSeries();
+    // The position charts keep their fixed range; they say when an edge lies beyond it.
+    const bool edgeOutside = model_.Results.DepletionWidthP > -GridStart ||
+                             model_.Results.DepletionWidthN > GridStart + GridSpan;
+    for (Chart chart : {Chart::EnergyBand, Chart::Voltage}) ShowDepletionEdgeNote(ChartPanel(chart), edgeOutside);
 }
 
 void TFormBandwell::ButtonResetClick()
 {
     ResetWindow(*this);
     details_->Clear();
+    results_->RunCompleted();
     UnpinCurves();
     ShowAllSeries();
+    for (Chart chart : {Chart::EnergyBand, Chart::Voltage}) ShowDepletionEdgeNote(ChartPanel(chart), false);
 }
 
 void TFormBandwell::ButtonHTMLClick()
@@ -162,13 +181,25 @@ void TFormBandwell::ButtonHTMLClick()
 void TFormBandwell::PinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Pin(ChartPanel(chart), chart, series_);
+    // Whose curves the grey ones are: the inputs of the run that drew them.
+    QStringList inputs;
+    for (const ShownValue& value : results_->ShownValues())
+        for (const char* key : {"donor_density", "acceptor_density", "junction_area", "bias"})
+            if (value.Key == key) inputs << QString::fromStdString(value.Name + ' ' + value.Text + ' ' + value.Unit);
+    pinnedInputs_ = inputs.join(QStringLiteral("、"));
+    unpinAction_->setText(tr("ピン留めを外す (%1)").arg(pinnedInputs_));
     unpinAction_->setEnabled(true);
+    for (Chart chart : AllCharts)
+        ChartValueTracer::Of(ChartPanel(chart), chart).SetNote(tr("灰色の曲線: %1").arg(pinnedInputs_));
 }
 
 void TFormBandwell::UnpinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Unpin(ChartPanel(chart), chart);
+    pinnedInputs_.clear();
+    unpinAction_->setText(tr("ピン留めを外す"));
     unpinAction_->setEnabled(false);
+    for (Chart chart : AllCharts) ChartValueTracer::Of(ChartPanel(chart), chart).SetNote(QString());
 }
 
 TextField& TFormBandwell::Field(TextId id) { return *fields_.at(id); }
