@@ -13,7 +13,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -118,10 +117,10 @@ void NoteClampedInputs(const Options& options, const std::vector<ShownValue>& va
         const QString given = options.parser.value(options.inputs[i]);
         for (const ShownValue& value : values) {
             if (value.Key != InputOptions[i].EchoKey) continue;
-            const double typed = ParseNumberText(given.toStdString());
-            const double used = ParseNumberText(value.Text);
-            // The echo rounds to fifteen digits: only a real change is a clamp.
-            if (std::fabs(typed - used) <= 1e-12 * std::fabs(used)) continue;
+            // The echo writes fifteen digits: a text with more that the
+            // intake kept is no clamp.
+            const double typed = ParseNumberText(FormatNumberText(ParseNumberText(given.toStdString())));
+            if (typed == ParseNumberText(value.Text)) continue;
             Print(stderr, QCoreApplication::translate("CommandLine", "--%1: 「%2」は範囲外のため %3 を使いました\n")
                               .arg(QString::fromLatin1(InputOptions[i].Name), given,
                                    QString::fromStdString(value.Text)));

@@ -86,13 +86,15 @@ private slots:
         QTest::newRow("defaults") << QStringList{QString(), QString(), QString(), QString()} << QStringList{};
         QTest::newRow("clamped") << QStringList{"2E18", "99999999999999", "250", "5"}
                                  << QStringList{"donor 1E18", "acceptor 1E14", "area 100",
-                                                "bias Vbi"};  // the bias stops at the diffusion potential
+                                                "bias echo"};  // the bias stops below the diffusion potential
         QTest::newRow("below limits") << QStringList{"-5E15", WithSeparator("."), WithSeparator("0.05"), WithSeparator("-1.5")}
                                       << QStringList{"donor 1E14", "acceptor 1E14", "area " + WithSeparator("0.1"),
                                                      "bias -1"};
         QTest::newRow("fractions and blanks")
             << QStringList{WithSeparator("5.5E14"), "  2e15  ", WithSeparator("2.50"), WithSeparator("0.00001")}
             << QStringList{};
+        QTest::newRow("more digits than shown")
+            << QStringList{WithSeparator("1.0000000000000001E15"), QString(), QString(), QString()} << QStringList{};
         QTest::newRow("zero bias") << QStringList{"1E16", "1E15", "1", "-0"} << QStringList{};
         QTest::newRow("one-sided forward") << QStringList{"1E18", "1E14", "100", WithSeparator("0.3")} << QStringList{};
     }
@@ -115,7 +117,7 @@ private slots:
         for (int i = 0; i < clamped.size(); ++i) {
             const QString option = clamped[i].section(' ', 0, 0);
             QString used = clamped[i].section(' ', 1);
-            if (used == "Vbi") used = QString::fromStdString(window->Field(TextId::LabelDiffusionPotential).Text());
+            if (used == "echo") used = QString::fromStdString(window->Field(TextId::LabelBias).Text());
             const QString given = inputs[QStringList{"donor", "acceptor", "area", "bias"}.indexOf(option)];
             QVERIFY2(notes[i].startsWith("--" + option + ":") && notes[i].contains("「" + given + "」") &&
                          notes[i].contains(' ' + used + ' '),
