@@ -58,13 +58,14 @@ TraceWords TraceWordsOf(int chart)
 QString InputsText(const CompletedRun& run)
 {
     const RunRecord record = RunRecordOf(run.Parameters, std::string());
-    const std::pair<const char*, double> inputs[] = {{QT_TR_NOOP("ドナー密度 %1 cm^-3"), record.DonorDensity},
-                                                     {QT_TR_NOOP("アクセプタ密度 %1 cm^-3"), record.AcceptorDensity},
-                                                     {QT_TR_NOOP("接合面積 %1 mm^2"), record.JunctionArea},
-                                                     {QT_TR_NOOP("印加電圧 %1 V"), record.Bias}};
+    // Densities in exponent form, as their echoes show every density in range.
+    const std::pair<const char*, std::string> inputs[] = {
+        {QT_TR_NOOP("ドナー密度 %1 cm^-3"), FormatNumberTextExponent(record.DonorDensity)},
+        {QT_TR_NOOP("アクセプタ密度 %1 cm^-3"), FormatNumberTextExponent(record.AcceptorDensity)},
+        {QT_TR_NOOP("接合面積 %1 mm^2"), FormatNumberText(record.JunctionArea)},
+        {QT_TR_NOOP("印加電圧 %1 V"), FormatNumberText(record.Bias)}};
     QStringList parts;
-    for (const auto& [text, value] : inputs)
-        parts << QObject::tr(text).arg(QString::fromStdString(FormatNumberText(value)));
+    for (const auto& [text, value] : inputs) parts << QObject::tr(text).arg(QString::fromStdString(value));
     return parts.join(QStringLiteral("、"));
 }
 

@@ -314,6 +314,7 @@ private slots:
                  QStringLiteral("空乏層の端がグラフの範囲外です"));
 
         OpenWithShortcut();
+        QVERIFY(Details().findChild<QLabel*>("LabelRunInputs")->text().contains(QStringLiteral("アクセプタ密度 1E14 cm^-3")));
         for (int k = 0; k < 2; ++k) {
             QCustomPlot& plot = Details().ChartPlot(k);
             const QCPRange range = plot.xAxis->range();
