@@ -15,21 +15,20 @@ constexpr double LargestSteppedBias = 1e12;
 
 // Hundredths of a volt, counted as whole numbers so that -0.99 + 0.01 is
 // exactly the double nearest -0.98 rather than a sum of two rounded values.
-double StepBias(double volts, int direction, bool coarse)
+double StepBias(double volts, int direction)
 {
-    const double unit = coarse ? 10.0 : 1.0;  // in hundredths
-    const double units = volts * 100.0 / unit;
+    const double units = volts * 100.0;
     const double nearest = std::nearbyint(units);
     // A value within rounding of a step counts as on it.
     const bool onStep = std::fabs(units - nearest) <= 1e-9 * std::max(1.0, std::fabs(units));
-    double next;
-    if (onStep)
-        next = nearest + direction;
-    else
-        next = direction > 0 ? std::ceil(units) : std::floor(units);
-    const double hundredths = next * unit;
-    return hundredths / 100.0;
+    const double next = onStep ? nearest + direction : direction > 0 ? std::ceil(units) : std::floor(units);
+    return next / 100.0;
 }
+
+// The coarse step is a plain tenth of a volt from wherever the value stands,
+// as a spin box steps; the number text's fifteen digits drop the residue of
+// the binary sum (-0.99 + 0.1 is written "-0.89").
+double StepBiasCoarse(double volts, int direction) { return volts + direction * 0.1; }
 
 // The texts of `value` times ten to the power `shift`, with the decimal digits
 // unchanged: the exponent of its exponent form is moved.
@@ -74,7 +73,8 @@ std::optional<std::string> SteppedInputText(SteppedInput input, const std::strin
                                                        : std::isfinite(value) && value > 0.0;
     if (!placeable) return text;
 
-    if (input == SteppedInput::Bias) return FormatNumberText(StepBias(value, direction, coarse));
+    if (input == SteppedInput::Bias)
+        return FormatNumberText(coarse ? StepBiasCoarse(value, direction) : StepBias(value, direction));
     const double stepped = ParseNumberText(StepOneTwoFive(value, direction, coarse));
     // A step past the largest double would be written "INF", which no intake reads.
     if (!std::isfinite(stepped)) return text;

@@ -10,8 +10,9 @@ enum class SteppedInput { Density, Area, Bias };
 
 // The text one step up (direction +1) or down (-1) from `text`, or nothing
 // when the text is not a number.
-// - Bias: whole hundredths of a volt (coarse: whole tenths), to the next
-//   such value above or below; written as a number text ("-0.98").
+// - Bias: whole hundredths of a volt, to the next such value above or below
+//   (coarse: plus or minus 0.1 V from the value as it stands); written as a
+//   number text ("-0.98").
 // - Density and area: along 1, 2, 5 × 10^n (coarse: times or divided by ten);
 //   densities written in exponent form ("5E14"), the area as a number text
 //   ("0.5").

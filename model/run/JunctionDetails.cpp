@@ -4,6 +4,7 @@
 #include "PotentialProfile.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -118,6 +119,14 @@ std::vector<ShownValue> JunctionDetailPlaceholders(const std::string& text)
     return values;
 }
 
+DetailPositionSpan DetailPositionSpanOf(const CompletedRun& run)
+{
+    const double xn = run.Results.DepletionWidthN;
+    const double xp = run.Results.DepletionWidthP;
+    const double margin = (xn + xp) / 10;
+    return {std::min(physics::GridStart, -xp - margin), std::max(physics::GridStart + physics::GridSpan, xn + margin)};
+}
+
 LineIntercept InverseCapacitanceIntercept(const CompletedRun& run)
 {
     return InterceptOf(InverseCapacitanceSquaredPoints(run));
@@ -127,8 +136,13 @@ std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run)
 {
     ChartData chargeChart{"space-charge", "x [µm]", "ρ/q [cm^-3]", {{"space charge", {}}}};
     ChartData fieldChart{"field", "x [µm]", "E [V/cm]", {{"field", {}}}};
-    const int count = physics::GridPointCount();
-    for (int i = 0; i < count; ++i) {
+    // The grid's own points, continued at its step on either side as far as
+    // the span reaches.
+    const DetailPositionSpan span = DetailPositionSpanOf(run);
+    const int first = std::min(0, TruncateToInt(std::floor((span.Lower - physics::GridStart) / physics::GridStep)));
+    const int last = std::max(physics::GridPointCount() - 1,
+                              TruncateToInt(std::ceil((span.Upper - physics::GridStart) / physics::GridStep)));
+    for (int i = first; i <= last; ++i) {
         const double x = physics::GridPosition(i);
         const bool nSide = i >= physics::JunctionIndex;
         const double charge = physics::SpaceChargeDensity(run.Parameters, run.Results, x, nSide);

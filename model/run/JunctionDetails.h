@@ -51,8 +51,18 @@ struct LineIntercept {
     double Voltage = 0.0;  // V
 };
 
+// The positions the space-charge and field charts cover, in metres: the
+// potential's grid (-3 µm … 3 µm), widened where a depletion edge lies beyond
+// it so that each edge has a tenth of W of neutral region past it.
+struct DetailPositionSpan {
+    double Lower = 0.0;
+    double Upper = 0.0;
+};
+DetailPositionSpan DetailPositionSpanOf(const CompletedRun& run);
+
 // The four charts, in display units:
-// "space-charge": ρ(x)/q in cm^-3 over x in µm on the position grid;
+// "space-charge": ρ(x)/q in cm^-3 over x in µm on the position grid, continued
+// at the grid's step over the whole DetailPositionSpanOf;
 // "field": E(x) in V/cm over x in µm;
 // "capacitance": Cj in pF over the sweep voltages with Vbi - V > 0;
 // "inverse-capacitance-squared": 1/Cj² in pF^-2 over the same voltages, and

@@ -72,10 +72,18 @@ std::vector<ShownValue> MainWindowValues(CalculationWindow& window)
     return MainWindowValues(texts, operatingPoint.Count() > 0 ? std::optional(operatingPoint.At(0).Y) : std::nullopt);
 }
 
+std::string AsciiUnit(std::string unit)
+{
+    // U+00B5 micro sign and U+03BC Greek small letter mu, both two bytes in UTF-8.
+    for (const char* mu : {"\u00B5", "\u03BC"})
+        for (std::size_t at = unit.find(mu); at != std::string::npos; at = unit.find(mu)) unit.replace(at, 2, "u");
+    return unit;
+}
+
 std::string ValueLines(const std::vector<ShownValue>& values)
 {
     std::string text;
-    for (const ShownValue& v : values) text += v.Key + '\t' + v.Text + '\n';
+    for (const ShownValue& v : values) text += v.Key + '\t' + v.Text + '\t' + AsciiUnit(v.Unit) + '\n';
     return text;
 }
 
@@ -107,7 +115,7 @@ std::vector<ChartData> MainChartsData(CalculationWindow& window)
 RunRecord RunRecordOf(const JunctionParameters& p, const std::string& version)
 {
     return {units::TypedPerCubicCentimetre(p.DonorDensity), units::TypedPerCubicCentimetre(p.AcceptorDensity),
-            units::TypedSquareMillimetre(p.JunctionArea), p.Bias, p.DiffusionPotential, version};
+            units::TypedSquareMillimetre(p.JunctionArea), p.Bias, p.DiffusionPotential, version, {}};
 }
 
 std::string ShortestNumberText(double value)
@@ -128,6 +136,7 @@ std::string CsvText(const ChartData& chart, const RunRecord& run)
     text += "# junction area [mm^2]: " + ShortestNumberText(run.JunctionArea) + eol;
     text += "# bias [V]: " + ShortestNumberText(run.Bias) + eol;
     text += "# diffusion potential [V]: " + ShortestNumberText(run.DiffusionPotential) + eol;
+    for (const std::string& note : run.Notes) text += "# " + note + eol;
     text += "series," + CsvField(chart.XQuantity) + ',' + CsvField(chart.YQuantity) + eol;
     for (const NamedCurve& curve : chart.Curves) {
         const std::string name = CsvField(curve.Name);

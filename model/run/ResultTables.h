@@ -21,9 +21,13 @@ std::vector<ShownValue> MainWindowValues(CalculationWindow& window);
 // operating point (none: "0").
 std::vector<ShownValue> MainWindowValues(const RunTexts& texts, std::optional<double> operatingCurrent);
 
-// "key<TAB>text" lines, each ended by "\n": the command line's --values and
-// the values.txt of a save.
+// "key<TAB>text<TAB>unit" lines, each ended by "\n": the command line's
+// --values and the values.txt of a save. The unit is written in ASCII ("um"
+// for µm) and is empty for a number without one.
 std::string ValueLines(const std::vector<ShownValue>& values);
+
+// A unit text with the micro sign written "u": "µm" → "um".
+std::string AsciiUnit(std::string unit);
 
 // "name<TAB>text<TAB>unit" lines, each ended by "\n": what the window copies.
 std::string ValueTable(const std::vector<ShownValue>& values);
@@ -44,6 +48,8 @@ struct RunRecord {
     double Bias = 0.0;                // V, as used
     double DiffusionPotential = 0.0;  // V
     std::string Version;              // the program's version
+    // Further comment lines, e.g. that the window showed other values then.
+    std::vector<std::string> Notes;
 };
 
 // The record of the last completed run, in the units the user types.

@@ -122,6 +122,20 @@ void ConfigureFrameAxis(QCPAxis& axis)
     axis.grid()->setVisible(false);
 }
 
+// A point series whose marker stays whole when its point lies on the edge
+// of the plot area (the operating point at -1 V sits in a corner).
+class MarkerGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    QRect clipRect() const override
+    {
+        const int reach = MarkerPixels / 2 + 1;
+        return QCPGraph::clipRect().adjusted(-reach, -reach, reach, reach);
+    }
+};
+
 void ConfigureGraph(QCPGraph& graph, const SeriesSettings& settings)
 {
     const QColor colour = QColor::fromRgb(settings.Colour);
@@ -246,7 +260,8 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     // Graphs in series order: drawn in this order, each over the ones before,
     // clipped to the plot area.
     for (const SeriesSettings& graphSettings : series) {
-        QCPGraph* graph = plot.addGraph(plot.xAxis, plot.yAxis);
+        QCPGraph* graph = graphSettings.Points ? new MarkerGraph(plot.xAxis, plot.yAxis)
+                                               : plot.addGraph(plot.xAxis, plot.yAxis);
         ConfigureGraph(*graph, graphSettings);  // plottables always clip to their axis rect
     }
 

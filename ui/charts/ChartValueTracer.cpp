@@ -12,13 +12,14 @@
 
 namespace {
 
-// The x quantity of the band diagram, whose readout lists its levels by name.
-const AxisQuantity& BandPosition() { return RowOf(Chart::EnergyBand).X; }
+QString ValueLine(const QString& quantity, double value, const QString& unit)
+{
+    return QStringLiteral("%1 = %2 %3").arg(quantity, QString::fromStdString(FormatNumberText(value)), unit);
+}
 
 QString ValueLine(const char* quantity, double value, const char* unit)
 {
-    return QStringLiteral("%1 = %2 %3")
-        .arg(QString::fromUtf8(quantity), QString::fromStdString(FormatNumberText(value)), QString::fromUtf8(unit));
+    return ValueLine(QString::fromUtf8(quantity), value, QString::fromUtf8(unit));
 }
 
 bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; }
@@ -33,22 +34,39 @@ QString CurveWords(Chart chart, int index)
 
 ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&plot), plot_(plot), chart_(chart)
 {
+    const ChartRow& axes = RowOf(chart);
+    for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k) words_.Curves << CurveWords(chart, k);
+    words_.X = QString::fromUtf8(axes.X.Symbol);
+    words_.XUnit = QString::fromUtf8(axes.X.Unit);
+    words_.Y = QString::fromUtf8(axes.Y.Symbol);
+    words_.YUnit = QString::fromUtf8(axes.Y.Unit);
+    Start();
+}
+
+ChartValueTracer::ChartValueTracer(QCustomPlot& plot, TraceWords words)
+    : QObject(&plot), plot_(plot), words_(std::move(words))
+{
+    Start();
+}
+
+void ChartValueTracer::Start()
+{
     setObjectName(QStringLiteral("ChartValueTracer"));
-    layer_ = plot.layer(QString::fromUtf8(LayerName));
+    layer_ = plot_.layer(QString::fromUtf8(LayerName));
     if (!layer_) {
-        plot.addLayer(QString::fromUtf8(LayerName), plot.layer(QStringLiteral("main")), QCustomPlot::limAbove);
-        layer_ = plot.layer(QString::fromUtf8(LayerName));
+        plot_.addLayer(QString::fromUtf8(LayerName), plot_.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        layer_ = plot_.layer(QString::fromUtf8(LayerName));
         layer_->setMode(QCPLayer::lmBuffered);
     }
     // Made now: a new child invalidates the layer's buffer, which the chart's
     // next replot rebuilds, not the first hover.
     Mark();
-    plot.setMouseTracking(true);
+    plot_.setMouseTracking(true);
     hintTimer_.setSingleShot(true);
     hintTimer_.setInterval(HintDelayMilliseconds);
     connect(&hintTimer_, &QTimer::timeout, this, &ChartValueTracer::ShowHint);
     // A full replot shows new curves or ranges: the readout no longer fits.
-    connect(&plot, &QCustomPlot::beforeReplot, this, [this] {
+    connect(&plot_, &QCustomPlot::beforeReplot, this, [this] {
         if (replottingMark_) return;  // the layer's own replot, done in full while buffers are rebuilt
         if (mark_) mark_->setVisible(false);
         if (!shownText_.isEmpty()) {
@@ -56,13 +74,19 @@ ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&pl
             shownText_.clear();
         }
     });
-    plot.installEventFilter(this);
+    plot_.installEventFilter(this);
 }
 
 ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, Chart chart)
 {
     if (auto* existing = plot.findChild<ChartValueTracer*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
     return *new ChartValueTracer(plot, chart);
+}
+
+ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, TraceWords words)
+{
+    if (auto* existing = plot.findChild<ChartValueTracer*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
+    return *new ChartValueTracer(plot, std::move(words));
 }
 
 QString ChartValueTracer::HintText()
@@ -95,7 +119,7 @@ bool ChartValueTracer::IsShown() const { return mark_ && mark_->visible(); }
 std::optional<TracedValue> ChartValueTracer::Trace(const QPointF& pos) const
 {
     if (!QRectF(plot_.axisRect()->rect()).contains(pos)) return std::nullopt;
-    return chart_ == Chart::EnergyBand ? TraceBandDiagram(pos) : TraceNearestPoint(pos);
+    return chart_ == std::optional<Chart>(Chart::EnergyBand) ? TraceBandDiagram(pos) : TraceNearestPoint(pos);
 }
 
 std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& pos) const
@@ -137,9 +161,9 @@ std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& po
     }
     if (traced.Graph < 0) return std::nullopt;
 
-    const ChartRow& axes = RowOf(chart_);
-    traced.Text = CurveWords(chart_, traced.Graph) + '\n' + ValueLine(axes.X.Symbol, traced.X, axes.X.Unit) + '\n' +
-                  ValueLine(axes.Y.Symbol, traced.Y, axes.Y.Unit);
+    const QString curve = traced.Graph < words_.Curves.size() ? words_.Curves[traced.Graph] : QString();
+    traced.Text = curve + '\n' + ValueLine(words_.X, traced.X, words_.XUnit) + '\n' +
+                  ValueLine(words_.Y, traced.Y, words_.YUnit);
     return traced;
 }
 
@@ -181,8 +205,8 @@ std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos
             std::fabs(plot_.yAxis->coordToPixel(marked->Energy) - pos.y()))
             marked = &level;
 
-    TracedValue traced{marked->Graph, x, marked->Energy, CurveWords(chart_, marked->Graph)};
-    traced.Text += '\n' + ValueLine(BandPosition().Symbol, x, BandPosition().Unit);
+    TracedValue traced{marked->Graph, x, marked->Energy, words_.Curves.value(marked->Graph)};
+    traced.Text += '\n' + ValueLine(words_.X, x, words_.XUnit);
     for (const Level& level : levels) {
         const char* quantity = level.Graph == Ec   ? RowOf(Curve::ConductionBand).Key
                                : level.Graph == Ev ? RowOf(Curve::ValenceBand).Key
@@ -197,6 +221,7 @@ void ChartValueTracer::MoveTo(const QPointF& pos)
     lastPos_ = pos;
     const std::optional<TracedValue> traced = Trace(pos);
     QString text = traced ? traced->Text : QString();
+    if (traced && !note_.isEmpty()) text += QStringLiteral("\n") + note_;
     if (hintShowing_) text = text.isEmpty() ? HintText() : text + QStringLiteral("\n\n") + HintText();
     if (text.isEmpty()) {
         Hide();

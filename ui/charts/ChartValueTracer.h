@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -16,6 +17,16 @@
 // 動作点, 逆方向, 伝導帯端 Ec, 価電子帯端 Ev, フェルミ準位 (n 側), フェルミ準位
 // (p 側), 電位.
 QString CurveWords(Chart chart, int index);
+
+// The words of the readout for a chart that is none of the main window's:
+// each graph's name, then the quantities and units of both axes.
+struct TraceWords {
+    QStringList Curves;
+    QString X;
+    QString XUnit;
+    QString Y;
+    QString YUnit;
+};
 
 // What the readout shows for one mouse position.
 struct TracedValue {
@@ -41,9 +52,15 @@ class ChartValueTracer : public QObject {
 
 public:
     ChartValueTracer(QCustomPlot& plot, Chart chart);
+    ChartValueTracer(QCustomPlot& plot, TraceWords words);
 
     // The tracer of a plot, created on first use.
     static ChartValueTracer& Of(QCustomPlot& plot, Chart chart);
+    static ChartValueTracer& Of(QCustomPlot& plot, TraceWords words);
+
+    // A last line under the values while not empty, e.g. whose inputs the
+    // grey pinned curves are.
+    void SetNote(const QString& note) { note_ = note; }
 
     // The point and texts for a position in the plot's pixels; nothing
     // outside the plot area or when no curve has a point inside it.
@@ -72,8 +89,12 @@ private:
     std::optional<TracedValue> TraceNearestPoint(const QPointF& pos) const;
     std::optional<TracedValue> TraceBandDiagram(const QPointF& pos) const;
 
+    void Start();
+
     QCustomPlot& plot_;
-    Chart chart_;
+    std::optional<Chart> chart_;
+    TraceWords words_;
+    QString note_;
     QCPLayer* layer_ = nullptr;
     QPointer<QCPItemTracer> mark_;
     QString shownText_;

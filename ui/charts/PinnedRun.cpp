@@ -6,14 +6,16 @@
 
 namespace {
 
-const QColor PinnedGrey(190, 190, 190);
-
 QCPLayer& PinnedLayer(QCustomPlot& plot)
 {
     if (QCPLayer* layer = plot.layer(QString::fromUtf8(PinnedRun::LayerName))) return *layer;
     plot.addLayer(QString::fromUtf8(PinnedRun::LayerName), plot.layer(QStringLiteral("main")), QCustomPlot::limBelow);
     return *plot.layer(QString::fromUtf8(PinnedRun::LayerName));
 }
+
+// The Fermi segments keep the live ones' dash-dot, which the dotted grid
+// never shows.
+bool IsFermiSeries(Chart chart, int index) { return chart == Chart::EnergyBand && index >= 2; }
 
 }  // namespace
 
@@ -34,10 +36,10 @@ void PinnedRun::Pin(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series
         drawing->setName(QString::fromStdString(curves.back().Name));
         if (RowAt(chart, k)->Look.Markers) {
             drawing->setLineStyle(QCPCurve::lsNone);
-            drawing->setScatterStyle(MarkerStyle(PinnedGrey, Qt::white));
+            drawing->setScatterStyle(MarkerStyle(PinnedRun::Grey(), Qt::white));
         } else {
             drawing->setLineStyle(QCPCurve::lsLine);
-            drawing->setPen(QPen(PinnedGrey, 1, Qt::DashLine));
+            drawing->setPen(QPen(PinnedRun::Grey(), 1, IsFermiSeries(chart, k) ? Qt::DashDotLine : Qt::DashLine));
         }
         drawing->setData(columns.Keys, columns.Values);  // parameter: the index, so the order is kept
         drawn.push_back(drawing);

@@ -3,6 +3,7 @@
 #include "ChartSeries.h"
 #include "ShownResults.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <map>
@@ -12,7 +13,8 @@ class QCPCurve;
 class QCustomPlot;
 
 // One earlier run kept for comparison: a copy of a chart's curves, drawn
-// light grey and dashed (the operating point as a grey square) on a layer
+// grey and dashed (the Fermi segments dash-dotted, the operating point as a
+// grey square) on a layer
 // under the live curves. They are not among the chart's graphs, so feeding
 // the live series leaves them alone.
 class PinnedRun {
@@ -28,6 +30,8 @@ public:
     std::vector<NamedCurve> Curves(Chart chart) const;
 
     static constexpr const char* LayerName = "pinned";
+    // Dark enough for 3:1 contrast on the panel colour (#efefef gives 3.8:1).
+    static QColor Grey() { return QColor(120, 120, 120); }
 
 private:
     std::map<Chart, std::vector<NamedCurve>> curves_;

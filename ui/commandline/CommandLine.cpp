@@ -28,13 +28,14 @@ struct InputOption {
     const char* Description;  // before the unit
     const char* Unit;
     double Default;
+    const char* EchoKey;  // the value line of the value used
 };
 
 const InputOption InputOptions[] = {
-    {"donor", &InputTexts::Donor, "ドナー密度", "cm^-3", inputs::Density.Default},
-    {"acceptor", &InputTexts::Acceptor, "アクセプタ密度", "cm^-3", inputs::Density.Default},
-    {"area", &InputTexts::Area, "接合面積", "mm^2", inputs::Area.Default},
-    {"bias", &InputTexts::Bias, "印加電圧", "V", inputs::Bias.Default},
+    {"donor", &InputTexts::Donor, "ドナー密度", "cm^-3", inputs::Density.Default, "donor_density"},
+    {"acceptor", &InputTexts::Acceptor, "アクセプタ密度", "cm^-3", inputs::Density.Default, "acceptor_density"},
+    {"area", &InputTexts::Area, "接合面積", "mm^2", inputs::Area.Default, "junction_area"},
+    {"bias", &InputTexts::Bias, "印加電圧", "V", inputs::Bias.Default, "bias"},
 };
 
 // "ドナー密度 [cm^-3] の入力 (既定 1E15)".
@@ -107,7 +108,7 @@ public:
 
     QCommandLineParser parser;
     std::vector<QCommandLineOption> inputs;
-    QCommandLineOption values{QStringLiteral("values"), QStringLiteral("表示される数値をすべて「キー<TAB>テキスト」で出力する")};
+    QCommandLineOption values{QStringLiteral("values"), QStringLiteral("表示される数値をすべて「キー<TAB>テキスト<TAB>単位」で出力する")};
     QCommandLineOption exportTo{QStringLiteral("export"),
                                 QStringLiteral("Ctrl+S と同じもの (CSV、画像、values.txt) を DIR に保存する"),
                                 QStringLiteral("DIR")};
@@ -142,6 +143,26 @@ int BadInput(const BandwellError& error)
 {
     Print(stderr, ErrorBoxText(QString::fromStdString(error.Message())) + '\n');
     return CommandLineStatus::BadInput;
+}
+
+// A line on standard error for each input the intake brought into its range:
+// the option, the text given and the value used (the echo's text).
+void NoteClampedInputs(const Options& options, const std::vector<ShownValue>& values)
+{
+    for (std::size_t i = 0; i < std::size(InputOptions); ++i) {
+        if (!options.parser.isSet(options.inputs[i])) continue;
+        const QString given = options.parser.value(options.inputs[i]);
+        for (const ShownValue& value : values) {
+            if (value.Key != InputOptions[i].EchoKey) continue;
+            // The echo writes fifteen digits: a text with more that the
+            // intake kept is no clamp.
+            const double typed = ParseNumberText(FormatNumberText(ParseNumberText(given.toStdString())));
+            if (typed == ParseNumberText(value.Text)) continue;
+            Print(stderr, QCoreApplication::translate("CommandLine", "--%1: 「%2」は範囲外のため %3 を使いました\n")
+                              .arg(QString::fromLatin1(InputOptions[i].Name), given,
+                                   QString::fromStdString(value.Text)));
+        }
+    }
 }
 
 ImageFormat FormatOf(const QString& text)
@@ -212,6 +233,7 @@ int RunCommandLine(int argc, char** argv)
     } catch (const BandwellError& error) {
         return BadInput(error);
     }
+    NoteClampedInputs(options, values);
     // The solution comes before anything is written: a failed one leaves no file.
     std::optional<NumericalRun> numerical;
     if (options.parser.isSet(options.solve)) {

@@ -2,13 +2,15 @@
 
 // ProjectBandwell with arguments: a command-line program that opens no window
 // and needs no display.
-//   --values          one calculation, then "key<TAB>text" for every number
+//   --values          one calculation, then "key<TAB>text<TAB>unit" for every number
 //   --export DIR      one calculation, then what Ctrl+S saves, into DIR
 //   --format png|svg|pdf, --donor/--acceptor/--area/--bias TEXT
 //   --solve           also the drift–diffusion solution at the bias: two more
 //                     values, and two more CSV files with --export
 //                     (--length-p/--length-n UM, --ideal-depletion)
 //   --help, --version
+// An input the intake brought into its range is named on standard error with
+// the text given and the value used; the run goes on as in the window.
 // Exit status: 0 done, 1 an input text is not a number or the solution
 // failed (the error's text on standard error, nothing written), 2 a usage
 // error, 3 a file could not be written (its path and the reason on

@@ -11,6 +11,7 @@ JunctionDetailsLink::JunctionDetailsLink(QWidget& mainWindow)
     open_ = new QAction(QStringLiteral("接合の詳細..."), &mainWindow);
     open_->setObjectName(QStringLiteral("ActionJunctionDetails"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    open_->setShortcutVisibleInContextMenu(true);
     mainWindow.addAction(open_);
 }
 
@@ -21,6 +22,7 @@ void JunctionDetailsLink::Open()
     if (!window_) {
         // A window of its own, not a child: it stays open beside the main window.
         window_ = std::make_unique<TFormJunctionDetails>();
+        window_->SetChartMenuActions(chartMenuActions_);
         ShowInWindow();
         // The scale keys, and a start that fits the screen, as the main window's.
         (new WindowScale(*window_))->StartAtWantedScale();
@@ -28,6 +30,12 @@ void JunctionDetailsLink::Open()
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void JunctionDetailsLink::SetChartMenuActions(QList<QAction*> actions)
+{
+    chartMenuActions_ = std::move(actions);
+    if (window_) window_->SetChartMenuActions(chartMenuActions_);
 }
 
 void JunctionDetailsLink::RunCompleted(const JunctionModel& model)

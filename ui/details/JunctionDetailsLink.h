@@ -3,6 +3,8 @@
 #include "JunctionDetails.h"
 #include "ResultFiles.h"
 
+#include <QList>
+
 #include <memory>
 #include <optional>
 
@@ -35,6 +37,10 @@ public:
     void AppendValues(std::vector<ShownValue>& values) const;
     void AppendCharts(std::vector<ExportChart>& charts) const;
 
+    // Added to the window's chart menus after their own entries, and to the
+    // window itself so that their keys work there (Ctrl+S, Ctrl+K).
+    void SetChartMenuActions(QList<QAction*> actions);
+
     // Nothing until first opened.
     TFormJunctionDetails* Window() const { return window_.get(); }
 
@@ -42,6 +48,7 @@ private:
     void ShowInWindow();
 
     QAction* open_ = nullptr;
+    QList<QAction*> chartMenuActions_;
     std::optional<CompletedRun> run_;
     std::unique_ptr<TFormJunctionDetails> window_;
 };

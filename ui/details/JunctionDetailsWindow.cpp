@@ -1,9 +1,13 @@
 #include "JunctionDetailsWindow.h"
 
+#include "ChartContextMenu.h"
+#include "ChartMenuKey.h"
 #include "ChartNavigator.h"
 #include "ChartPanels.h"
+#include "ChartValueTracer.h"
 #include "JapaneseFont.h"
 #include "NumberText.h"
+#include "ResultFiles.h"
 #include "ResultTables.h"
 
 #include <qcustomplot.h>
@@ -35,6 +39,35 @@ struct DetailChartSettings {
     AxisSettings Left;  // automatic: from the data, before any the range given
     std::vector<SeriesSettings> Series;
 };
+
+// What the hover readout calls each chart's curves and axes.
+TraceWords TraceWordsOf(int chart)
+{
+    const QString micrometre = QStringLiteral("\u03BCm");
+    switch (chart) {
+    case 0: return {{QObject::tr("空間電荷")}, QStringLiteral("x"), micrometre, QStringLiteral("ρ/q"), QStringLiteral("cm^-3")};
+    case 1: return {{QObject::tr("電界")}, QStringLiteral("x"), micrometre, QStringLiteral("E"), QStringLiteral("V/cm")};
+    case 2: return {{QObject::tr("接合容量")}, QStringLiteral("V"), QStringLiteral("V"), QStringLiteral("Cj"), QStringLiteral("pF")};
+    default:
+        return {{QObject::tr("1/Cj²"), QObject::tr("電圧軸との交点")}, QStringLiteral("V"), QStringLiteral("V"),
+                QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")};
+    }
+}
+
+// The inputs of a run as the main window's echoes write them.
+QString InputsText(const CompletedRun& run)
+{
+    const RunRecord record = RunRecordOf(run.Parameters, std::string());
+    // Densities in exponent form, as their echoes show every density in range.
+    const std::pair<const char*, std::string> inputs[] = {
+        {QT_TR_NOOP("ドナー密度 %1 cm^-3"), FormatNumberTextExponent(record.DonorDensity)},
+        {QT_TR_NOOP("アクセプタ密度 %1 cm^-3"), FormatNumberTextExponent(record.AcceptorDensity)},
+        {QT_TR_NOOP("接合面積 %1 mm^2"), FormatNumberText(record.JunctionArea)},
+        {QT_TR_NOOP("印加電圧 %1 V"), FormatNumberText(record.Bias)}};
+    QStringList parts;
+    for (const auto& [text, value] : inputs) parts << QObject::tr(text).arg(QString::fromStdString(value));
+    return parts.join(QStringLiteral("、"));
+}
 
 // U+3000 ideographic space before the unit, U+03BC Greek small letter mu, as in
 // the main window's titles.
@@ -132,14 +165,36 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
     interceptText_->setFont(JapaneseFont(TextPixels));
     interceptText_->setColor(Qt::black);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(values);
-    layout->addLayout(charts, 1);
+    inputs_ = NewLabel(QString(), this);
+    inputs_->setObjectName(QStringLiteral("LabelRunInputs"));
+    inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(values);
+    columns->addLayout(charts, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(inputs_);
+    layout->addLayout(columns, 1);
+
+    for (int k = 0; k < ChartCount; ++k) {
+        ChartValueTracer::Of(ChartPlot(k), TraceWordsOf(k));
+        connect(&ChartNavigator::Of(ChartPlot(k)), &ChartNavigator::ContextMenuRequested, this,
+                [this, k](const QPoint& globalPos) { OpenChartMenu(k, globalPos); });
+    }
+    new ChartMenuKey(*this, [this](const QPoint& globalPos) {
+        const std::optional<int> chart = ChartAt(globalPos);
+        if (chart) OpenChartMenu(*chart, globalPos);
+        return chart.has_value();
+    });
 
     auto* copy = new QAction(QStringLiteral("値をすべてコピー"), this);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copy, &QAction::triggered, this, [this] { CopyValues(); });
     addAction(copy);
+    auto* close = new QAction(tr("閉じる"), this);
+    close->setObjectName(QStringLiteral("ActionCloseDetails"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 
     ShowNoRun();
 }
@@ -148,7 +203,11 @@ TFormJunctionDetails::~TFormJunctionDetails() = default;
 
 void TFormJunctionDetails::ShowRun(const CompletedRun& run)
 {
+    run_ = run;
+    inputs_->setText(tr("計算条件: %1").arg(InputsText(run)));
     ShowValues(JunctionDetailValues(run, Infinity));
+    const DetailPositionSpan span = DetailPositionSpanOf(run);
+    const QCPRange positions(span.Lower * 1e6, span.Upper * 1e6);  // µm
     const std::vector<ChartData> charts = JunctionDetailCharts(run);
     for (int k = 0; k < ChartCount; ++k) {
         const ChartData& chart = charts[static_cast<std::size_t>(k)];
@@ -157,7 +216,9 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
         for (std::size_t c = 0; c < chart.Curves.size(); ++c)
             SetGraphPoints(*plot.graph(static_cast<int>(c)), chart.Curves[c].Points);
         ChartNavigator& navigator = ChartNavigator::Of(plot);
-        navigator.SetLeftHomeRange(DataRange(chart, QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
+        // Space charge and field: every position computed, both edges inside.
+        const QCPRange bottom = k < 2 ? positions : QCPRange(settings.Bottom.Minimum, settings.Bottom.Maximum);
+        navigator.SetHomeRanges(bottom, DataRange(chart, QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
         navigator.ResetZoom();
     }
     const LineIntercept intercept = InverseCapacitanceIntercept(run);
@@ -168,13 +229,16 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
 
 void TFormJunctionDetails::ShowNoRun()
 {
+    run_.reset();
+    inputs_->setText(tr("計算条件: %1").arg(QString::fromUtf8(NoValue)));
     ShowValues(JunctionDetailPlaceholders(NoValue));
     for (int k = 0; k < ChartCount; ++k) {
         const DetailChartSettings& settings = DetailCharts()[static_cast<std::size_t>(k)];
         QCustomPlot& plot = ChartPlot(k);
         for (int g = 0; g < plot.graphCount(); ++g) plot.graph(g)->data()->clear();
         ChartNavigator& navigator = ChartNavigator::Of(plot);
-        navigator.SetLeftHomeRange(QCPRange(settings.Left.Minimum, settings.Left.Maximum));
+        navigator.SetHomeRanges(QCPRange(settings.Bottom.Minimum, settings.Bottom.Maximum),
+                                QCPRange(settings.Left.Minimum, settings.Left.Maximum));
         navigator.ResetZoom();
     }
     interceptText_->setText(QString());
@@ -194,3 +258,38 @@ QString TFormJunctionDetails::ValuesText() const
 void TFormJunctionDetails::CopyValues() const { QGuiApplication::clipboard()->setText(ValuesText()); }
 
 QCustomPlot& TFormJunctionDetails::ChartPlot(int index) { return *plots_.at(static_cast<std::size_t>(index)); }
+
+QString TFormJunctionDetails::RunInputsText() const
+{
+    return run_ ? InputsText(*run_) : QString::fromUtf8(NoValue);
+}
+
+void TFormJunctionDetails::SetChartMenuActions(QList<QAction*> actions)
+{
+    for (QAction* action : chartMenuActions_) removeAction(action);
+    chartMenuActions_ = std::move(actions);
+    addActions(chartMenuActions_);
+}
+
+std::optional<int> TFormJunctionDetails::ChartAt(const QPoint& globalPos) const
+{
+    for (int k = 0; k < ChartCount; ++k) {
+        const QCustomPlot& plot = *plots_[static_cast<std::size_t>(k)];
+        if (plot.isVisible() && plot.rect().contains(plot.mapFromGlobal(globalPos))) return k;
+    }
+    return std::nullopt;
+}
+
+QMenu* TFormJunctionDetails::OpenChartMenu(int index, const QPoint& globalPos)
+{
+    QCustomPlot* plot = &ChartPlot(index);
+    const ChartMenuTarget target{[this, plot, index] {
+                                     ExportChart chart{{}, plot};
+                                     if (run_) chart.Data = JunctionDetailCharts(*run_).at(static_cast<std::size_t>(index));
+                                     return chart;
+                                 },
+                                 [this] {
+                                     return run_ ? RunRecordOf(run_->Parameters, ProgramVersion()) : RunRecord{};
+                                 }};
+    return OpenChartContextMenu(target, chartMenuActions_, this, globalPos);
+}

@@ -2,20 +2,28 @@
 
 #include "JunctionDetails.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
+
+class QAction;
+class QMenu;
 
 class QCPItemText;
 class QCustomPlot;
 class QLabel;
 
-// "接合の詳細": the quantities of the last completed calculation, each as a
-// selectable number text with its unit, and four charts in the main window's
-// look: space charge, field, C–V and 1/Cj² with its intercept. A top-level
-// window that only hides when closed and never keeps the program running.
+// "接合の詳細": the inputs and quantities of the last completed calculation,
+// each quantity as a selectable number text with its unit, and four charts in
+// the main window's look and manner (hover readout, zoom, pan, double-click,
+// the chart menu by right click, Menu key or Shift+F10): space charge and
+// field over a range that holds both depletion edges, C–V and 1/Cj² with its
+// intercept. Esc closes it. A top-level window that only hides when closed
+// and never keeps the program running.
 class TFormJunctionDetails : public QWidget {
     Q_OBJECT
 
@@ -32,6 +40,16 @@ public:
     // Ctrl+Shift+C: ValuesText() to the clipboard.
     void CopyValues() const;
 
+    // "ドナー密度 1E15 cm^-3、…" of the run shown; "—" before any.
+    QString RunInputsText() const;
+
+    // Added after each chart menu's own entries, and to the window for their keys.
+    void SetChartMenuActions(QList<QAction*> actions);
+    // The chart under a global position, if any.
+    std::optional<int> ChartAt(const QPoint& globalPos) const;
+    // Pops up the chart's menu; it deletes itself on close.
+    QMenu* OpenChartMenu(int index, const QPoint& globalPos);
+
     static constexpr int ChartCount = 4;
     // 0 space charge, 1 field, 2 capacitance, 3 inverse capacitance squared.
     QCustomPlot& ChartPlot(int index);
@@ -40,6 +58,9 @@ private:
     void ShowValues(const std::vector<ShownValue>& values);
 
     std::vector<ShownValue> shown_;
+    std::optional<CompletedRun> run_;
+    QLabel* inputs_ = nullptr;
+    QList<QAction*> chartMenuActions_;
     std::vector<QLabel*> valueLabels_;
     std::array<QCustomPlot*, ChartCount> plots_{};
     QCPItemText* interceptText_ = nullptr;

@@ -4,9 +4,12 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPicture>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace {
@@ -17,8 +20,37 @@ constexpr double PngScale = 2.0;
 // child labels are drawn over them here, where the chart shows them.
 void DrawCaptions(QCustomPlot& plot, QPainter& painter)
 {
-    for (QLabel* label : plot.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (label->isVisibleTo(&plot)) label->render(&painter, label->pos(), QRegion(), QWidget::DrawChildren);
+    for (QLabel* label : plot.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisibleTo(&plot)) continue;
+        // Recorded first: rendered straight onto a printer, a widget would
+        // paint a bitmap of itself, and the caption's text would not stay text.
+        QPicture picture;
+        QPainter recorder(&picture);
+        label->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        recorder.end();
+        painter.drawPicture(label->pos(), picture);
+    }
+}
+
+// QSvgGenerator names the family asked for, which is often a substitution
+// ("ＭＳ Ｐゴシック" drawn with IPA P Gothic): other renderers could not find
+// it. The face the text was drawn with is named instead, then a generic one.
+QByteArray WithDrawnFontFamilies(const QByteArray& svg)
+{
+    QString text = QString::fromUtf8(svg);
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = family.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString asked = match.captured(1).split(',').front().trimmed().remove('\'');
+        const QString drawn = QFontInfo(QFont(asked)).family();
+        out += text.mid(from, match.capturedStart() - from);
+        out += QStringLiteral("font-family=\"'%1', sans-serif\"").arg(drawn.toHtmlEscaped());
+        from = match.capturedEnd();
+    }
+    out += text.mid(from);
+    return out.toUtf8();
 }
 
 void DrawVector(QCustomPlot& plot, QPaintDevice& device)
@@ -37,6 +69,11 @@ void PaintChart(QCustomPlot& plot, QCPPainter& painter)
     painter.setMode(QCPPainter::pmNoCaching);
     plot.toPainter(&painter, plot.width(), plot.height());
     DrawCaptions(plot, painter);
+}
+
+QString ChartCaption(const QCustomPlot& plot)
+{
+    return plot.accessibleName().isEmpty() ? plot.yAxis->label() : plot.accessibleName();
 }
 
 QString ImageSuffix(ImageFormat format)
@@ -87,9 +124,10 @@ QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format)
         svg.setSize(plot.size());
         svg.setViewBox(QRect(QPoint(0, 0), plot.size()));
         svg.setResolution(96);  // one pixel to the CSS pixel of a browser
-        svg.setTitle(plot.objectName());
+        svg.setTitle(ChartCaption(plot));
         DrawVector(plot, svg);
-        break;
+        buffer.close();
+        return WithDrawnFontFamilies(bytes);
     }
     case ImageFormat::Pdf: {
         // One pixel to the point, on a page of exactly the chart's size.
@@ -97,7 +135,7 @@ QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format)
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QSizeF(plot.size()), QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(plot.objectName());
+        pdf.setTitle(ChartCaption(plot));
         pdf.setCreator(QStringLiteral("Bandwell"));
         DrawVector(plot, pdf);
         break;

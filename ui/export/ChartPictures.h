@@ -14,6 +14,10 @@ QString ImageSuffix(ImageFormat format);
 // The format a file name's suffix names (any case); Png for any other.
 ImageFormat ImageFormatOfPath(const QString& path);
 
+// The chart's caption, the title of its SVG and PDF files: its accessible
+// name, else the title of its left axis.
+QString ChartCaption(const QCustomPlot& plot);
+
 // Paints the chart as it shows now, captions included, at its own size onto
 // an active painter (for vector devices and printers).
 void PaintChart(QCustomPlot& plot, QCPPainter& painter);
@@ -23,6 +27,7 @@ void PaintChart(QCustomPlot& plot, QCPPainter& painter);
 QImage ChartImage(QCustomPlot& plot);
 
 // The chart as a file's content: PNG at twice the chart's size; SVG and PDF
-// drawn as vectors, the SVG's view box the chart's size in pixels, the PDF
+// drawn as vectors, the SVG's view box the chart's size in pixels and its
+// fonts named by the faces drawn with (then sans-serif), the PDF
 // one page of the chart's size at one pixel to the point, fonts embedded.
 QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format);

@@ -2,16 +2,23 @@
 
 #include "BandwellError.h"
 #include "ChartPictures.h"
+#include "JapaneseFont.h"
 
 #include <qcustomplot.h>
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
 
-// Scales and centres the painter so that `size` fits the page whole.
+constexpr int HeaderPixels = 12;
+constexpr double PageMarginMillimetres = 12.0;
+
+// Scales and centres the painter so that `size` fits the page whole, inside
+// the page's margins.
 void FitToPage(QPainter& painter, QPrinter& printer, const QSize& size)
 {
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
@@ -37,12 +44,42 @@ void PrintChart(QCustomPlot& plot, QPrinter& printer)
     painter.end();
 }
 
-void PrintWidget(QWidget& widget, QPrinter& printer)
+void PrintWidget(QWidget& widget, QPrinter& printer, const QStringList& header)
 {
-    QPainter painter;
+    QCPPainter painter;
     Begin(painter, printer);
-    FitToPage(painter, printer, widget.size());
-    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // The header's lines above the window, in the window's own pixels.
+    const QFont font = JapaneseFont(HeaderPixels);
+    const int lineHeight = QFontMetrics(font).height();
+    const int headerHeight = header.isEmpty() ? 0 : lineHeight * static_cast<int>(header.size()) + lineHeight / 2;
+    FitToPage(painter, printer, widget.size() + QSize(0, headerHeight));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < header.size(); ++i)
+        painter.drawText(QRect(0, i * lineHeight, widget.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         header[i]);
+    painter.translate(0, headerHeight);
+
+    // The controls as the window paints them, the charts left out: a chart
+    // paints a bitmap of itself, so each is drawn again here as vectors.
+    const QList<QCustomPlot*> charts = widget.findChildren<QCustomPlot*>();
+    QRegion controls(widget.rect());
+    for (QCustomPlot* chart : charts)
+        if (chart->isVisibleTo(&widget)) controls -= QRect(chart->mapTo(&widget, QPoint()), chart->size());
+    // Rendered onto a printer, a widget paints through a bitmap of itself; a
+    // picture records its painting as drawing commands instead.
+    QPicture picture;
+    QPainter recorder(&picture);
+    widget.render(&recorder, QPoint(), controls, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    recorder.end();
+    painter.drawPicture(0, 0, picture);
+    for (QCustomPlot* chart : charts) {
+        if (!chart->isVisibleTo(&widget)) continue;
+        painter.save();
+        painter.translate(chart->mapTo(&widget, QPoint()));
+        PaintChart(*chart, painter);
+        painter.restore();
+    }
     painter.end();
 }
 
@@ -55,11 +92,16 @@ bool PrintChartWithDialog(QCustomPlot& plot, QWidget* parent)
     return true;
 }
 
-bool PrintWidgetWithDialog(QWidget& widget, QWidget* parent)
+bool PrintWidgetWithDialog(QWidget& widget, QWidget* parent, const std::function<void(QPrinter&)>& print)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The window is wider than tall; the dialog may still turn the page.
+    printer.setPageOrientation(widget.width() > widget.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
+                                     PageMarginMillimetres),
+                           QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    PrintWidget(widget, printer);
+    print(printer);
     return true;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
+#include <functional>
+
 class QCustomPlot;
 class QPrinter;
 class QWidget;
@@ -8,9 +12,13 @@ class QWidget;
 // with its proportions kept, on one page.
 void PrintChart(QCustomPlot& plot, QPrinter& printer);
 
-// The whole widget (the main window) scaled to fit the page, on one page.
-void PrintWidget(QWidget& widget, QPrinter& printer);
+// The whole widget (a window) scaled to fit the page inside its margins, on
+// one page, under the header's lines: its controls as they paint themselves,
+// its charts as vectors, so that every text stays text.
+void PrintWidget(QWidget& widget, QPrinter& printer, const QStringList& header = {});
 
 // Asks for a printer with the print dialog, then prints; false when cancelled.
 bool PrintChartWithDialog(QCustomPlot& plot, QWidget* parent);
-bool PrintWidgetWithDialog(QWidget& widget, QWidget* parent);
+// For a window: the page turned to the window's shape with margins of 12 mm,
+// then `print` with the printer chosen.
+bool PrintWidgetWithDialog(QWidget& widget, QWidget* parent, const std::function<void(QPrinter&)>& print);

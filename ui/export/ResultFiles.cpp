@@ -21,6 +21,24 @@ void SaveChartImage(QCustomPlot& plot, ImageFormat format, const QString& path)
     SaveBytes(path, ChartImageBytes(plot, format));
 }
 
+std::string ValuesFileText(const std::vector<ShownValue>& values, const RunRecord& run)
+{
+    std::string text;
+    for (const std::string& note : run.Notes) text += "# " + note + '\n';
+    return text + ValueLines(values);
+}
+
+QStringList EverythingPaths(const QString& folder, const std::vector<ExportChart>& charts, ImageFormat format)
+{
+    QStringList paths;
+    for (const ExportChart& chart : charts) {
+        paths << ChartFilePath(folder, chart.Data, QStringLiteral("csv"));
+        if (chart.Plot) paths << ChartFilePath(folder, chart.Data, ImageSuffix(format));
+    }
+    paths << QDir(folder).filePath(QStringLiteral("values.txt"));
+    return paths;
+}
+
 void SaveEverything(const QString& folder, const std::vector<ExportChart>& charts,
                     const std::vector<ShownValue>& values, const RunRecord& run, ImageFormat format)
 {
@@ -29,5 +47,6 @@ void SaveEverything(const QString& folder, const std::vector<ExportChart>& chart
         SaveChartCsv(chart.Data, run, ChartFilePath(folder, chart.Data, QStringLiteral("csv")));
         if (chart.Plot) SaveChartImage(*chart.Plot, format, ChartFilePath(folder, chart.Data, ImageSuffix(format)));
     }
-    SaveBytes(QDir(folder).filePath(QStringLiteral("values.txt")), QByteArray::fromStdString(ValueLines(values)));
+    SaveBytes(QDir(folder).filePath(QStringLiteral("values.txt")),
+              QByteArray::fromStdString(ValuesFileText(values, run)));
 }

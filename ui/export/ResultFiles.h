@@ -4,6 +4,7 @@
 #include "ResultTables.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -25,9 +26,16 @@ QString ChartFilePath(const QString& folder, const ChartData& chart, const QStri
 void SaveChartCsv(const ChartData& chart, const RunRecord& run, const QString& path);
 void SaveChartImage(QCustomPlot& plot, ImageFormat format, const QString& path);
 
+// values.txt: the run's notes as "# " lines (none when the window showed
+// what the run computed), then ValueLines.
+std::string ValuesFileText(const std::vector<ShownValue>& values, const RunRecord& run);
+
+// The files SaveEverything writes, in its order.
+QStringList EverythingPaths(const QString& folder, const std::vector<ExportChart>& charts, ImageFormat format);
+
 // Everything at once into a folder, created if missing: for each chart its
-// CSV and its image beside it, then values.txt with one "key<TAB>text" line
-// a number. Each file is written whole or not at all; the first failure
+// CSV and its image beside it, then values.txt with one "key<TAB>text<TAB>unit"
+// line a number. Each file is written whole or not at all; the first failure
 // throws WriteError and the files not yet written are left out.
 void SaveEverything(const QString& folder, const std::vector<ExportChart>& charts,
                     const std::vector<ShownValue>& values, const RunRecord& run, ImageFormat format);

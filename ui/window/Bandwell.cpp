@@ -2,12 +2,14 @@
 
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
+#include "DepletionEdgeNote.h"
 #include "HandlerGuard.h"
 #include "InputStepper.h"
 #include "JapaneseFont.h"
 #include "JunctionDetailsLink.h"
 #include "MainWindowScale.h"
 #include "Pictures.h"
+#include "PotentialProfile.h"
 #include "ResultsOut.h"
 #include "WindowScale.h"
 #include "ui_Bandwell.h"
@@ -62,6 +64,12 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     }
 
     for (Chart chart : AllCharts) ConfigureChartPanel(ChartPanel(chart), chart);
+    // The captions their saved pictures carry as titles.
+    const std::pair<Chart, const char*> captions[] = {{Chart::IV, QT_TR_NOOP("電流-電圧特性")},
+                                                      {Chart::LnIV, QT_TR_NOOP("電流-電圧特性 (対数)")},
+                                                      {Chart::EnergyBand, QT_TR_NOOP("エネルギーバンド図")},
+                                                      {Chart::Voltage, QT_TR_NOOP("電位分布")}};
+    for (const auto& [chart, caption] : captions) ChartPanel(chart).setAccessibleName(tr(caption));
 
     connect(ui_->ButtonCalcuationIV, &QPushButton::clicked, this, Guarded([this] { ButtonCalcuationIVClick(); }));
     connect(ui_->ButtonReset, &QPushButton::clicked, this, Guarded([this] { ButtonResetClick(); }));
@@ -71,11 +79,19 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
 
     AddExploringActions();
 
-    results_ = new ResultsOut(*this);
+    // Numbers can be selected with the mouse, which must not put them into the tab order.
+    for (const auto& [id, label, unit] : labels) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
+    ResultSources sources{this, &model_, {}};
+    for (Chart chart : AllCharts) sources.Panels.emplace_back(chart, &ChartPanel(chart));
+    results_ = new ResultsOut(std::move(sources), *this);
     ConnectResultsOut();
     results_->AddChartMenuAction(AttachMainWindowScale(*this).HighContrastAction());
 
     WriteDefaultTexts(*this);
+    results_->RunCompleted();
     ui_->ButtonHTML->setFocus();
 }
 
@@ -87,6 +103,8 @@ void TFormBandwell::ConnectResultsOut()
     results_->AddChartMenuAction(&details_->OpenAction());
     results_->AddChartMenuAction(pinAction_);
     results_->AddChartMenuAction(unpinAction_);
+    // The details' charts offer the same ways out and the pinning, with the same keys.
+    details_->SetChartMenuActions({results_->Shortcuts().SaveEverything, pinAction_, unpinAction_});
     results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
     results_->AddCharts([this](std::vector<ExportChart>& charts) {
         for (ExportChart& exported : charts)
@@ -127,6 +145,7 @@ void TFormBandwell::AddExploringActions()
 
     for (QAction* action : {calculateAction_, pinAction_, unpinAction_}) {
         action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         addAction(action);
     }
 }
@@ -139,15 +158,22 @@ void TFormBandwell::ButtonCalcuationIVClick()
 {
     RunCalculation(*this, model_);
     details_->RunCompleted(model_);
+    results_->RunCompleted();
     ShowAllSeries();
+    // The position charts keep their fixed range; they say when an edge lies beyond it.
+    const bool edgeOutside = model_.Results.DepletionWidthP > -physics::GridStart ||
+                             model_.Results.DepletionWidthN > physics::GridStart + physics::GridSpan;
+    for (Chart chart : {Chart::EnergyBand, Chart::Voltage}) ShowDepletionEdgeNote(ChartPanel(chart), edgeOutside);
 }
 
 void TFormBandwell::ButtonResetClick()
 {
     ResetWindow(*this);
     details_->Clear();
+    results_->RunCompleted();
     UnpinCurves();
     ShowAllSeries();
+    for (Chart chart : {Chart::EnergyBand, Chart::Voltage}) ShowDepletionEdgeNote(ChartPanel(chart), false);
 }
 
 void TFormBandwell::ButtonHTMLClick()
@@ -158,13 +184,25 @@ void TFormBandwell::ButtonHTMLClick()
 void TFormBandwell::PinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Pin(ChartPanel(chart), chart, series_);
+    // Whose curves the grey ones are: the inputs of the run that drew them.
+    QStringList inputs;
+    for (const ShownValue& value : results_->ShownValues())
+        for (const char* key : {"donor_density", "acceptor_density", "junction_area", "bias"})
+            if (value.Key == key) inputs << QString::fromStdString(value.Name + ' ' + value.Text + ' ' + value.Unit);
+    pinnedInputs_ = inputs.join(QStringLiteral("、"));
+    unpinAction_->setText(tr("ピン留めを外す (%1)").arg(pinnedInputs_));
     unpinAction_->setEnabled(true);
+    for (Chart chart : AllCharts)
+        ChartValueTracer::Of(ChartPanel(chart), chart).SetNote(tr("灰色の曲線: %1").arg(pinnedInputs_));
 }
 
 void TFormBandwell::UnpinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Unpin(ChartPanel(chart), chart);
+    pinnedInputs_.clear();
+    unpinAction_->setText(tr("ピン留めを外す"));
     unpinAction_->setEnabled(false);
+    for (Chart chart : AllCharts) ChartValueTracer::Of(ChartPanel(chart), chart).SetNote(QString());
 }
 
 TextField& TFormBandwell::Field(TextId id) { return *fields_.at(id); }

@@ -73,5 +73,6 @@ private:
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;
     QAction* calculateAction_ = nullptr;
+    QString pinnedInputs_;  // the inputs of the pinned run, as its echoes showed them
     ResultsOut* results_ = nullptr;  // a child of the window
 };

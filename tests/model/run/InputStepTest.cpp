@@ -88,9 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Between hundredths: to the next one above or below.
         StepCase{B, "0.123", +1, false, "0.13"}, StepCase{B, "0.123", -1, false, "0.12"},
         StepCase{B, "-0.005", +1, false, "0"}, StepCase{B, "1E-5", -1, false, "0"},
-        // Tenths with Shift, from on and off the tenths.
-        StepCase{B, "-1", +1, true, "-0.9"}, StepCase{B, "-0.99", +1, true, "-0.9"},
-        StepCase{B, "-0.99", -1, true, "-1"}, StepCase{B, "0.5", +1, true, "0.6"}, StepCase{B, "0.3", -1, true, "0.2"},
+        // A plain tenth with Shift, from on and off the tenths, without residue.
+        StepCase{B, "-1", +1, true, "-0.9"}, StepCase{B, "-0.99", +1, true, "-0.89"},
+        StepCase{B, "-0.99", -1, true, "-1.09"}, StepCase{B, "0.5", +1, true, "0.6"}, StepCase{B, "0.3", -1, true, "0.2"},
+        StepCase{B, "0.123", +1, true, "0.223"}, StepCase{B, "-0.05", +1, true, "0.05"},
+        StepCase{B, "0.05", -1, true, "-0.05"},
         StepCase{B, "1E300", -1, false, "1E300"}, StepCase{B, ".", +1, false, "0.01"},
         StepCase{B, "-", +1, false, nullptr}, StepCase{B, "0.5 V", -1, false, nullptr}));
 

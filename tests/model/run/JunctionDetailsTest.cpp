@@ -1,4 +1,5 @@
 #include "JunctionDetails.h"
+#include "PotentialProfile.h"
 
 #include "JunctionFixture.h"
 #include "NumberText.h"
@@ -143,6 +144,14 @@ TEST_P(JunctionDetailCases, ChargeNeutralityAndTheFieldAtTheJunction)
     EXPECT_TRUE(Close(-physics::ElectricField(run_.Constants, run_.Parameters, run_.Results, -0.0, false), fromPSide, 1e-13L));
 }
 
+// The points a position chart has before the grid's first, -3 µm.
+std::size_t GridPointsBefore(const std::vector<PlotPoint>& points)
+{
+    std::size_t count = 0;
+    while (count < points.size() && points[count].X < physics::GridStart * 1e6 - 1e-9) ++count;
+    return count;
+}
+
 TEST_P(JunctionDetailCases, SpaceChargeFollowsTheProfileEdges)
 {
     const std::vector<ChartData> charts = JunctionDetailCharts(run_);
@@ -150,9 +159,15 @@ TEST_P(JunctionDetailCases, SpaceChargeFollowsTheProfileEdges)
     const ChartData& charge = charts[0];
     EXPECT_EQ(charge.FileStem, "space-charge");
     ASSERT_EQ(charge.Curves.size(), 1u);
-    const std::vector<PlotPoint>& points = charge.Curves[0].Points;
+    const std::vector<PlotPoint>& all = charge.Curves[0].Points;
     const PositionProfile& profile = Model().Profile;
-    ASSERT_EQ(points.size(), profile.Position.size());
+    // Past the grid the chart goes on to hold both edges: neutral at its ends.
+    const std::size_t before = GridPointsBefore(all);
+    ASSERT_GE(all.size(), before + profile.Position.size());
+    EXPECT_EQ(all.front().Y, 0.0);
+    EXPECT_EQ(all.back().Y, 0.0);
+    const std::vector<PlotPoint> points(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                        all.begin() + static_cast<std::ptrdiff_t>(before + profile.Position.size()));
     const bool nDepleted = run_.Results.DepletionWidthN > 0;
     const bool pNeutralLeft = profile.PEdgeIndex > 0 || profile.Position[0] < -run_.Results.DepletionWidthP;
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
@@ -170,9 +185,14 @@ TEST_P(JunctionDetailCases, SpaceChargeFollowsTheProfileEdges)
 TEST_P(JunctionDetailCases, FieldIsMinusTheSlopeOfThePotential)
 {
     const std::vector<ChartData> charts = JunctionDetailCharts(run_);
-    const std::vector<PlotPoint>& field = charts[1].Curves[0].Points;
+    const std::vector<PlotPoint>& all = charts[1].Curves[0].Points;
     const PositionProfile& profile = Model().Profile;
-    ASSERT_EQ(field.size(), profile.Potential.size());
+    const std::size_t before = GridPointsBefore(all);
+    ASSERT_GE(all.size(), before + profile.Potential.size());
+    EXPECT_EQ(all.front().Y, 0.0);
+    EXPECT_EQ(all.back().Y, 0.0);
+    const std::vector<PlotPoint> field(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                       all.begin() + static_cast<std::ptrdiff_t>(before + profile.Potential.size()));
     const double h = 1e-9;
     const double xn = run_.Results.DepletionWidthN;
     const double xp = run_.Results.DepletionWidthP;

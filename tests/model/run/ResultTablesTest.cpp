@@ -247,6 +247,14 @@ TEST_F(MainWindowValuesTest, ListsTheWindowsTextsInTheCommandLineOrder)
     EXPECT_EQ(values[11].Unit, "A");
 }
 
+// The value lines write every unit in ASCII, whichever micro sign it holds.
+TEST(AsciiUnit, WritesTheMicroSignAsU)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u00B5m", "um"}, {"\u03BCm", "um"}, {"cm^-3", "cm^-3"}, {"", ""}, {"\u00B5m\u00B5m", "umum"}, {"V/cm", "V/cm"}};
+    for (const auto& [unit, ascii] : cases) EXPECT_EQ(AsciiUnit(unit), ascii) << unit;
+}
+
 TEST_F(MainWindowValuesTest, TotalCurrentIsZeroWhileNoOperatingPointIsMarked)
 {
     EXPECT_EQ(MainWindowValues(window).back().Text, "0");
@@ -259,7 +267,7 @@ TEST_F(MainWindowValuesTest, TotalCurrentIsZeroWhileNoOperatingPointIsMarked)
 TEST_F(MainWindowValuesTest, LinesCarryKeysOrNamesWithUnits)
 {
     const std::vector<ShownValue> values = {{"a_b", "拡散電位", "0,59", "V"}, {"depletion_width", "空乏層幅", "1E-6", ""}};
-    EXPECT_EQ(ValueLines(values), "a_b\t0,59\ndepletion_width\t1E-6\n");
+    EXPECT_EQ(ValueLines(values), "a_b\t0,59\tV\ndepletion_width\t1E-6\t\n");
     EXPECT_EQ(ValueTable(values), "拡散電位\t0,59\tV\n空乏層幅\t1E-6\t\n");
 }
 

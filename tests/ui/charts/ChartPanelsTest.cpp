@@ -801,7 +801,7 @@ void ChartPanelsTest::markersMeasureNinePixels()
         pin.Pin(*plot, chart, set);
         plot->graph(1)->data()->clear();
     }
-    const QColor outlineColour = pinned ? QColor(190, 190, 190) : QColor(Qt::black);
+    const QColor outlineColour = pinned ? PinnedRun::Grey() : QColor(Qt::black);
     const QColor fillColour = pinned ? QColor(Qt::white) : QColor(0, 255, 0);
     plot->replot();
     const QImage image = plot->toPixmap(0, 0, scale).toImage();

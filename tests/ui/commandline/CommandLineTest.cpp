@@ -83,23 +83,47 @@ private slots:
     void valuesEqualTheWindowAfterTheSamePress_data()
     {
         QTest::addColumn<QStringList>("inputs");  // a null text leaves the default
-        QTest::newRow("defaults") << QStringList{QString(), QString(), QString(), QString()};
-        QTest::newRow("clamped") << QStringList{"2E18", "99999999999999", "250", "5"};
-        QTest::newRow("below limits") << QStringList{"-5E15", WithSeparator("."), WithSeparator("0.05"), WithSeparator("-1.5")};
+        QTest::addColumn<QStringList>("clamped");  // "option value used", one a note on standard error
+        QTest::newRow("defaults") << QStringList{QString(), QString(), QString(), QString()} << QStringList{};
+        QTest::newRow("clamped") << QStringList{"2E18", "99999999999999", "250", "5"}
+                                 << QStringList{"donor 1E18", "acceptor 1E14", "area 100",
+                                                "bias echo"};  // the bias stops below the diffusion potential
+        QTest::newRow("below limits") << QStringList{"-5E15", WithSeparator("."), WithSeparator("0.05"), WithSeparator("-1.5")}
+                                      << QStringList{"donor 1E14", "acceptor 1E14", "area " + WithSeparator("0.1"),
+                                                     "bias -1"};
         QTest::newRow("fractions and blanks")
-            << QStringList{WithSeparator("5.5E14"), "  2e15  ", WithSeparator("2.50"), WithSeparator("0.00001")};
-        QTest::newRow("zero bias") << QStringList{"1E16", "1E15", "1", "-0"};
-        QTest::newRow("one-sided forward") << QStringList{"1E18", "1E14", "100", WithSeparator("0.3")};
+            << QStringList{WithSeparator("5.5E14"), "  2e15  ", WithSeparator("2.50"), WithSeparator("0.00001")}
+            << QStringList{};
+        QTest::newRow("more digits than shown")
+            << QStringList{WithSeparator("1.0000000000000001E15"), QString(), QString(), QString()} << QStringList{};
+        QTest::newRow("zero bias") << QStringList{"1E16", "1E15", "1", "-0"} << QStringList{};
+        QTest::newRow("one-sided forward") << QStringList{"1E18", "1E14", "100", WithSeparator("0.3")} << QStringList{};
     }
     void valuesEqualTheWindowAfterTheSamePress()
     {
         QFETCH(QStringList, inputs);
+        QFETCH(QStringList, clamped);
         const auto window = PressedWindow(inputs);
         const Outcome outcome = Run(QStringList{"--values"} + InputArguments(inputs));
         QCOMPARE(outcome.status, 0);
-        QCOMPARE(outcome.err, QByteArray());
         QCOMPARE(outcome.out.toStdString(), ValueLines(window->Results().ShownValues()));
         QCOMPARE(outcome.out.count('\n'), 25);
+        // Key, text and unit on every line.
+        for (const QByteArray& line : outcome.out.split('\n'))
+            if (!line.isEmpty()) QVERIFY2(line.count('\t') == 2, line.constData());
+
+        // A note for each input brought into range: the option, the text given, the value used.
+        const QStringList notes = QString::fromLocal8Bit(outcome.err).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(notes.size(), clamped.size());
+        for (int i = 0; i < clamped.size(); ++i) {
+            const QString option = clamped[i].section(' ', 0, 0);
+            QString used = clamped[i].section(' ', 1);
+            if (used == "echo") used = QString::fromStdString(window->Field(TextId::LabelBias).Text());
+            const QString given = inputs[QStringList{"donor", "acceptor", "area", "bias"}.indexOf(option)];
+            QVERIFY2(notes[i].startsWith("--" + option + ":") && notes[i].contains("「" + given + "」") &&
+                         notes[i].contains(' ' + used + ' '),
+                     qPrintable(notes[i]));
+        }
     }
 
     void valuesNeedNoDisplay()
@@ -110,7 +134,9 @@ private slots:
         environment.insert("QT_QPA_PLATFORM", "xcb");  // would abort a program that opened a display
         const Outcome outcome = Run({"--values"}, environment);
         QCOMPARE(outcome.status, 0);
-        QVERIFY(outcome.out.startsWith("donor_density_input\t1E15\n"));
+        QVERIFY(outcome.out.startsWith("donor_density_input\t1E15\tcm^-3\n"));
+        QVERIFY(outcome.out.contains("\ndepletion_width\t"));
+        QVERIFY(outcome.out.contains("\tum\n"));
 
         // Every key once: the window's numbers, then the junction details'.
         QStringList keys;

@@ -4,6 +4,8 @@
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "BandwellError.h"
+#include "ChartValueTracer.h"
+#include "DepletionEdgeNote.h"
 #include "JunctionDetailsLink.h"
 #include "JunctionDetailsWindow.h"
 #include "WholeHundredthJunction.h"
@@ -12,6 +14,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -230,6 +234,100 @@ private slots:
             QVERIFY(label);
             QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
         }
+    }
+
+    // The details' charts answer the mouse and keys as the main ones do, and
+    // the window names its run and closes on Esc.
+    void chartsAnswerLikeTheMainOnesAndEscCloses()
+    {
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        OpenWithShortcut();
+        TFormJunctionDetails& details = Details();
+        details.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&details));
+        QVERIFY(details.findChild<QLabel*>("LabelRunInputs")->text().contains(
+            QStringLiteral("ドナー密度 1E15 cm^-3、アクセプタ密度 1E15 cm^-3、接合面積 1 mm^2、印加電圧 -1 V")));
+        for (int k = 0; k < TFormJunctionDetails::ChartCount; ++k) {
+            QCustomPlot& plot = details.ChartPlot(k);
+            plot.replot();
+            const QPoint centre = plot.axisRect()->rect().center();
+
+            // Hover: the nearest point marked and named.
+            auto* tracer = plot.findChild<ChartValueTracer*>();
+            QVERIFY(tracer);
+            const std::optional<TracedValue> traced = tracer->Trace(centre);
+            QVERIFY(traced);
+            QVERIFY2(traced->Text.count('\n') >= 2, qPrintable(traced->Text));
+
+            // A left drag zooms; a double-click brings the whole chart back.
+            const QCPRange home = plot.xAxis->range();
+            QTest::mousePress(&plot, Qt::LeftButton, Qt::NoModifier, centre - QPoint(40, 30));
+            QTest::mouseMove(&plot, centre + QPoint(40, 30));
+            QTest::mouseRelease(&plot, Qt::LeftButton, Qt::NoModifier, centre + QPoint(40, 30));
+            QVERIFY(plot.xAxis->range().size() < home.size());
+            QTest::mouseDClick(&plot, Qt::LeftButton, Qt::NoModifier, centre);
+            QCOMPARE(plot.xAxis->range(), home);
+
+            // The chart menu: its own entries, then Ctrl+S and the pinning.
+            QMenu* menu = details.OpenChartMenu(k, plot.mapToGlobal(centre));
+            QVERIFY(menu->findChild<QAction*>("SaveChartImage"));
+            QStringList names;
+            for (QAction* action : menu->actions()) names << action->objectName();
+            QVERIFY(names.contains("SaveEverything"));
+            QVERIFY(names.contains("ActionPin"));
+            menu->findChild<QAction*>("CopyChartData")->trigger();
+            QVERIFY(QApplication::clipboard()->text().count('\n') > 1);
+            menu->close();
+        }
+        // Menu key with the mouse over a chart.
+        QCursor::setPos(details.ChartPlot(1).mapToGlobal(details.ChartPlot(1).rect().center()));
+        QTest::keyClick(&details, Qt::Key_Menu);
+        QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup && popup->findChild<QAction*>("SaveChartCsv"));
+        popup->close();
+        // Ctrl+S is the main window's, reachable here.
+        bool saveHere = false;
+        for (QAction* action : details.actions()) saveHere = saveHere || action->objectName() == "SaveEverything";
+        QVERIFY(saveHere);
+
+        QTest::keyClick(&details, Qt::Key_Escape);
+        QVERIFY(!details.isVisible());
+    }
+
+    // With acceptor 1E14 at -1 V the p-side edge lies beyond -3 µm.
+    void depletionEdgesBeyondTheGridStayInView()
+    {
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        QCustomPlot& band = *window_->findChild<QCustomPlot*>("ChartEnergyBand");
+        QCOMPARE(DepletionEdgeNoteText(band), QString());
+
+        SetInput("EditAcceptorDensity", "1E14");
+        SetInput("EditBias", "-1");
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        const double xp = window_->Model().Results.DepletionWidthP * 1e6;
+        const double xn = window_->Model().Results.DepletionWidthN * 1e6;
+        QVERIFY(xp > 4.2 && xp < 4.4);
+        // The main charts keep their range and say so.
+        QCOMPARE(band.xAxis->range().lower, -3.0);
+        QCOMPARE(DepletionEdgeNoteText(band), QStringLiteral("空乏層の端がグラフの範囲外です"));
+        QCOMPARE(DepletionEdgeNoteText(*window_->findChild<QCustomPlot*>("ChartVoltage")),
+                 QStringLiteral("空乏層の端がグラフの範囲外です"));
+
+        OpenWithShortcut();
+        QVERIFY(Details().findChild<QLabel*>("LabelRunInputs")->text().contains(QStringLiteral("アクセプタ密度 1E14 cm^-3")));
+        for (int k = 0; k < 2; ++k) {
+            QCustomPlot& plot = Details().ChartPlot(k);
+            const QCPRange range = plot.xAxis->range();
+            QVERIFY2(range.lower < -xp && range.upper > xn, qPrintable(QString::number(range.lower)));
+            // Neutral on both sides: charge and field back to 0 at the ends.
+            const auto data = plot.graph(0)->data();
+            QCOMPARE(data->constBegin()->value, 0.0);
+            QCOMPARE((data->constEnd() - 1)->value, 0.0);
+            QVERIFY(data->constBegin()->key < -xp);
+        }
+
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
+        QCOMPARE(DepletionEdgeNoteText(band), QString());
     }
 
     void closingTheMainWindowEndsTheProgramWithTheDetailsOpen()

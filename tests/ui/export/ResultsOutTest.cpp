@@ -5,6 +5,10 @@
 #include "ChartPanels.h"
 #include "NumberText.h"
 #include "Printing.h"
+#include "SavePath.h"
+#include "ChartValueTracer.h"
+#include "BandwellError.h"
+#include "ChartPictures.h"
 #include "ResultsOut.h"
 #include "SaveFile.h"
 
@@ -22,8 +26,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QFontInfo>
 #include <qcustomplot.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -193,7 +199,7 @@ private slots:
         window_->Results().SaveEverythingInto(folder);
         QVERIFY(QFile::exists(folder + "/extra-chart.csv"));
         QVERIFY(ReadAll(folder + "/current-voltage.csv").contains("pinned forward,0.1,1e-09\r\n"));
-        QVERIFY(ReadAll(folder + "/values.txt").endsWith("hole_diffusion_coefficient\t15\nextra_width\t1E-6\n"));
+        QVERIFY(ReadAll(folder + "/values.txt").endsWith("hole_diffusion_coefficient\t15\tcm^2/s\nextra_width\t1E-6\tm\n"));
     }
 
     void saveIntoAnImpossibleFolderLeavesNoFile()
@@ -242,8 +248,9 @@ private slots:
         WithDialogs([this] { QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier); },
                     [&](QWidget* modal) {
                         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                            dialog->setDirectory(folder);
-                            dialog->selectFile(folder);
+                            // Typed, so that the dialog's own selection of the
+                            // folder's one entry cannot take its place.
+                            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
                             QMetaObject::invokeMethod(dialog, "accept");
                         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                             ++boxes;
@@ -314,9 +321,23 @@ private slots:
             for (QAction* action : menus.front()->actions())
                 names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
             QCOMPARE(names, QStringList({"SaveChartImage", "SaveChartCsv", "CopyChartImage", "CopyChartData",
-                                         "PrintChart", "ResetChartRange", "|", "ActionJunctionDetails", "ActionPin",
-                                         "ActionUnpin", "ActionHighContrast", ""}));
+                                         "PrintChart", "ResetChartRange", "|", "SaveEverything", "PrintWindow",
+                                         "CopyEveryValue", "ActionJunctionDetails", "ActionPin", "ActionUnpin", "ActionHighContrast", ""}));
             QCOMPARE(menus.front()->actions().back(), &extra);
+            // The window-wide entries show their keys.
+            const std::pair<const char*, QKeySequence> keyed[] = {
+                {"SaveEverything", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                {"PrintWindow", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                {"CopyEveryValue", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                {"ActionJunctionDetails", QKeySequence(Qt::CTRL | Qt::Key_D)},
+                {"ActionPin", QKeySequence(Qt::CTRL | Qt::Key_K)}};
+            for (const auto& [name, keys] : keyed) {
+                QAction* action = nullptr;
+                for (QAction* candidate : menus.front()->actions())
+                    if (candidate->objectName() == name) action = candidate;
+                QVERIFY2(action && action->shortcut() == keys && action->isShortcutVisibleInContextMenu(), name);
+                QVERIFY2(!action->text().isEmpty(), name);
+            }
 
             // The menu's data and image entries act on this chart.
             menus.front()->findChild<QAction*>("CopyChartData")->trigger();
@@ -364,6 +385,232 @@ private slots:
         QTimer::singleShot(50, [] { CloseMenus(); });  // the edit's own menu, if the key opens one
         QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         for (QMenu* menu : OpenMenus()) QVERIFY(!menu->findChild<QAction*>("SaveChartImage"));
+    }
+
+    // A press that stops at a bad text leaves new echoes beside the curves of
+    // the run before; what is saved and copied is that run, and says so.
+    void savedFilesDescribeTheLastCompletedRun_data()
+    {
+        QTest::addColumn<int>("bad");              // the input that is not a number
+        QTest::addColumn<QStringList>("differing");  // echoes the window then shows anew
+        QTest::newRow("donor") << 0 << QStringList{};
+        QTest::newRow("acceptor") << 1 << QStringList{"donor_density"};
+        QTest::newRow("area") << 2 << QStringList{"donor_density", "acceptor_density"};
+        QTest::newRow("bias") << 3
+                              << QStringList{"donor_density", "acceptor_density", "junction_area",
+                                             "diffusion_potential"};
+    }
+    void savedFilesDescribeTheLastCompletedRun()
+    {
+        QFETCH(int, bad);
+        QFETCH(QStringList, differing);
+        // The same completed run in a window that never saw the bad press.
+        TFormBandwell reference;
+        reference.ButtonCalcuationIVClick();
+
+        QStringList inputs = {"3E16", "3E16", "2", "0.3"};
+        inputs[bad] = "abc";
+        const char* names[] = {"EditDonorDensity", "EditAcceptorDensity", "EditJunctionArea", "EditBias"};
+        for (int i = 0; i < 4; ++i) window_->findChild<QLineEdit*>(names[i])->setText(inputs[i]);
+        QVERIFY_THROWS_EXCEPTION(BandwellError, window_->ButtonCalcuationIVClick());
+
+        const QString folder = scratch_.filePath(QStringLiteral("after-bad-%1").arg(bad));
+        window_->Results().SaveEverythingInto(folder);
+        const RunRecord run = RunRecordOf(reference.Model().Parameters, ProgramVersion());
+        for (const ExportChart& chart : reference.Results().ExportCharts()) {
+            const QString path = folder + '/' + QString::fromStdString(chart.Data.FileStem) + ".csv";
+            QStringList notes;
+            QByteArray withoutNotes;
+            for (const QByteArray& line : ReadAll(path).split('\n')) {
+                if (line.startsWith("# the window shows "))
+                    notes << QString::fromUtf8(line).section(' ', 4, 4);
+                else
+                    withoutNotes += line + '\n';
+            }
+            withoutNotes.chop(1);
+            QCOMPARE(withoutNotes.toStdString(), CsvText(chart.Data, run));
+            QCOMPARE(notes, differing);
+        }
+        std::string expectedValues = ValueLines(reference.Results().ShownValues());
+        const std::string values = ReadAll(folder + "/values.txt").toStdString();
+        QVERIFY2(values.ends_with(expectedValues), values.c_str());
+        QCOMPARE(QString::fromStdString(values.substr(0, values.size() - expectedValues.size())).count('\n'),
+                 differing.size());
+
+        window_->Results().CopyEveryValue();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.endsWith(QString::fromStdString(ValueTable(reference.Results().ShownValues()))));
+        QCOMPARE(copied.count(QStringLiteral("この計算では")), differing.size());
+    }
+
+    void typedSuffixDecidesTheFormat_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("format");
+        const int png = int(SaveFormat::Png), svg = int(SaveFormat::Svg), pdf = int(SaveFormat::Pdf),
+                  csv = int(SaveFormat::Csv);
+        QTest::newRow("svg under PNG") << "a.svg" << png << "a.svg" << svg;
+        QTest::newRow("bare under SVG") << "a" << svg << "a.svg" << svg;
+        QTest::newRow("upper-case PDF") << "a.PDF" << png << "a.PDF" << pdf;
+        QTest::newRow("csv under PNG") << "a.csv" << png << "a.csv" << csv;
+        QTest::newRow("png under CSV") << "a.png" << csv << "a.png" << png;
+        QTest::newRow("bare under CSV") << "/tmp/a" << csv << "/tmp/a.csv" << csv;
+        QTest::newRow("unknown suffix") << "a.txt" << pdf << "a.txt.pdf" << pdf;
+        QTest::newRow("suffix of a folder") << "x.svg/a" << png << "x.svg/a.png" << png;
+        QTest::newRow("a full stop only") << "a." << svg << "a..svg" << svg;
+    }
+    void typedSuffixDecidesTheFormat()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, path);
+        QFETCH(int, format);
+        const SaveTarget target = ResolveSavePath(typed, SaveFormat(filter));
+        QCOMPARE(target.Path, path);
+        QCOMPARE(int(target.Format), format);
+    }
+
+    // Through the menu and its dialog: an SVG under the PNG file type.
+    void svgTypedUnderThePngFilterIsWrittenAsSvg()
+    {
+        const QString path = scratch_.filePath("typed.svg");
+        QCustomPlot& plot = Plot(Chart::EnergyBand);
+        QMenu* menu = window_->Results().OpenChartMenu(Chart::EnergyBand, plot.mapToGlobal(plot.rect().center()));
+        QAction* save = menu->findChild<QAction*>("SaveChartImage");
+        WithDialogs([save] { save->trigger(); },
+                    [&](QWidget* modal) {
+                        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                            dialog->selectNameFilter(QStringLiteral("PNG 画像 (*.png)"));
+                            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+                            QMetaObject::invokeMethod(dialog, "accept");
+                        }
+                    });
+        CloseMenus();
+        QVERIFY(!QFile::exists(path + ".png"));
+        QVERIFY(QSvgRenderer(ReadAll(path)).isValid());
+    }
+
+    void svgNamesTheDrawnFaceAndTheCaption()
+    {
+        QCustomPlot& plot = Plot(Chart::EnergyBand);
+        const QString svg = QString::fromUtf8(ChartImageBytes(plot, ImageFormat::Svg));
+        QVERIFY(svg.contains(QStringLiteral("<title>エネルギーバンド図</title>")));
+        const QString drawn = QFontInfo(plot.xAxis->labelFont()).family();
+        QVERIFY2(svg.contains(QStringLiteral("font-family=\"'%1', sans-serif\"").arg(drawn)), qPrintable(drawn));
+        QVERIFY(!svg.contains(QStringLiteral("font-family=\"%1\"").arg(plot.xAxis->labelFont().family())));
+    }
+
+    void ctrlSReportsWhatItWroteAndAsksBeforeReplacing()
+    {
+        const QString folder = scratch_.filePath("twice");
+        QVERIFY(QDir().mkpath(folder));
+        int questions = 0;
+        QMessageBox::StandardButton answer = QMessageBox::Cancel;
+        const auto save = [&] {
+            window_->activateWindow();
+            (void)QTest::qWaitForWindowActive(window_.get());
+            WithDialogs([this] { QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier); },
+                        [&](QWidget* modal) {
+                            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+                                QMetaObject::invokeMethod(dialog, "accept");
+                            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                                ++questions;
+                                box->button(answer)->click();
+                            }
+                        });
+        };
+        save();
+        QCOMPARE(questions, 0);
+        auto* feedback = window_->findChild<QLabel*>("SaveFeedback");
+        QVERIFY(feedback && feedback->isVisible());
+        QVERIFY2(feedback->text().contains(QDir::toNativeSeparators(folder)), qPrintable(feedback->text()));
+        QVERIFY(feedback->text().contains(QString::number(QDir(folder).entryList(QDir::Files).size())));
+
+        // Marked, then saved over: kept when cancelled, replaced when agreed.
+        const QString values = folder + "/values.txt";
+        {
+            QFile file(values);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("marked");
+        }
+        save();
+        QCOMPARE(questions, 1);
+        QCOMPARE(ReadAll(values), QByteArray("marked"));
+        answer = QMessageBox::Yes;
+        save();
+        QCOMPARE(questions, 2);
+        QCOMPARE(ReadAll(values).toStdString(), ValueLines(window_->Results().ShownValues()));
+    }
+
+    // WCAG contrast of two colours.
+    static double Contrast(const QColor& a, const QColor& b)
+    {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    void pinnedRunIsVisibleAndNamed()
+    {
+        window_->PinCurves();
+        QCustomPlot& band = Plot(Chart::EnergyBand);
+        const QPen grid = band.xAxis->grid()->pen();
+        int fermi = 0;
+        for (int i = 0; i < band.plottableCount(); ++i) {
+            auto* curve = qobject_cast<QCPCurve*>(band.plottable(i));
+            if (!curve) continue;
+            QVERIFY2(Contrast(curve->pen().color(), ChartPanelColour(band)) >= 3.0, qPrintable(curve->name()));
+            if (curve->name().contains("Fermi")) {
+                ++fermi;
+                QVERIFY(curve->pen().style() != grid.style() || curve->pen().color() != grid.color());
+            }
+        }
+        QCOMPARE(fermi, 2);
+        // The menu and the readout name the pinned run's inputs.
+        QVERIFY(window_->UnpinAction()->text().contains(QStringLiteral("ドナー密度 1E15")));
+        ChartValueTracer& tracer = ChartValueTracer::Of(Plot(Chart::IV), Chart::IV);
+        tracer.MoveTo(Plot(Chart::IV).axisRect()->rect().center());
+        QVERIFY2(tracer.ShownText().contains(QStringLiteral("印加電圧 -1 V")), qPrintable(tracer.ShownText()));
+        window_->UnpinCurves();
+        tracer.MoveTo(Plot(Chart::IV).axisRect()->rect().center());
+        QVERIFY(!tracer.ShownText().contains(QStringLiteral("灰色")));
+    }
+
+    // Ctrl+P: the window's texts stay text, its charts are vectors, the
+    // page is filled within its margins.
+    void printedWindowIsVectorsOnTheWholePage()
+    {
+        const auto print = [this](const QString& name) {
+            const QString pdf = scratch_.filePath(name);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+            window_->Results().PrintWindow(printer);
+            return ReadAll(pdf);
+        };
+        const auto images = [](const QByteArray& pdf) {
+            return QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Subtype\\s*/Image")));
+        };
+        const QByteArray whole = print("window-vector.pdf");
+        QCOMPARE(PdfPageCount(whole), 1);
+        QVERIFY2(whole.contains("/FontFile2") || whole.contains("/FontFile3"), "texts are text");
+        // The charts add no bitmap: as many images as the window without them.
+        for (Chart chart : AllCharts) Plot(chart).hide();
+        const QByteArray withoutCharts = print("window-without-charts.pdf");
+        for (Chart chart : AllCharts) Plot(chart).show();
+        QCOMPARE(images(whole), images(withoutCharts));
+        // Nothing drawn as a bitmap of the page: the pictures are the only images.
+        for (const QString& width : QString::fromLatin1(whole).split(QStringLiteral("/Width ")).mid(1))
+            QVERIFY2(width.section(QRegularExpression("\\D"), 0, 0).toInt() <= 2 * window_->width() / 3, qPrintable(width.left(8)));
+        QVERIFY(whole.size() > withoutCharts.size());
     }
 
     void numbersCanBeSelectedButTakeNoFocus()

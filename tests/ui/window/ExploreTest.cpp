@@ -312,7 +312,9 @@ private slots:
         QVERIFY(band.layer(PinnedRun::LayerName)->index() < band.layer("main")->index());
         for (int i = 0; i < band.plottableCount(); ++i) {
             if (band.plottable(i)->layer()->name() != QLatin1String(PinnedRun::LayerName)) continue;
-            QCOMPARE(band.plottable(i)->pen().style(), Qt::DashLine);
+            // Dashed; the Fermi segments dash-dotted like the live ones, unlike the dotted grid.
+            const bool fermi = band.plottable(i)->name().contains(QLatin1String("Fermi"));
+            QCOMPARE(band.plottable(i)->pen().style(), fermi ? Qt::DashDotLine : Qt::DashLine);
             QCOMPARE(band.plottable(i)->pen().color().red(), band.plottable(i)->pen().color().blue());  // grey
         }
 

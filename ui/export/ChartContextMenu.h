@@ -17,8 +17,9 @@ struct ChartMenuTarget {
     std::function<RunRecord()> Run;      // the run the CSV header records
 };
 
-// The context menu of a chart: save the image (PNG, SVG or PDF, by the
-// dialog's file type), save the data as CSV, copy the image, copy the data as
+// The context menu of a chart: save the image (PNG, SVG or PDF), save the
+// data as CSV (in either dialog a typed suffix png, svg, pdf or csv decides
+// what is written, else the chosen file type), copy the image, copy the data as
 // tab-separated text, print, restore the range; then, after a separator, the
 // extra actions (no separator when there are none). Each entry shows a
 // failure in the error box. The menu belongs to the parent.

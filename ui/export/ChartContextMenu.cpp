@@ -1,0 +1,122 @@
+#include "ChartContextMenu.h"
+
+#include "ChartPanels.h"
+#include "Clipboard.h"
+#include "HandlerGuard.h"
+#include "LastFolder.h"
+#include "Printing.h"
+#include "SavePath.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <optional>
+
+namespace {
+
+struct Filter {
+    const char* Text;
+    SaveFormat Format;
+};
+
+// Image types first; the data's own entry offers CSV first.
+constexpr Filter ImageFilters[] = {{"PNG 画像 (*.png)", SaveFormat::Png},
+                                   {"SVG 画像 (*.svg)", SaveFormat::Svg},
+                                   {"PDF 文書 (*.pdf)", SaveFormat::Pdf},
+                                   {"CSV (*.csv)", SaveFormat::Csv}};
+constexpr Filter DataFilters[] = {{"CSV (*.csv)", SaveFormat::Csv},
+                                  {"PNG 画像 (*.png)", SaveFormat::Png},
+                                  {"SVG 画像 (*.svg)", SaveFormat::Svg},
+                                  {"PDF 文書 (*.pdf)", SaveFormat::Pdf}};
+
+ImageFormat ImageFormatOf(SaveFormat format)
+{
+    return format == SaveFormat::Svg ? ImageFormat::Svg : format == SaveFormat::Pdf ? ImageFormat::Pdf : ImageFormat::Png;
+}
+
+// Asks for a file with the filters given, the first one chosen; the typed
+// suffix decides the format, else the filter chosen.
+std::optional<SaveTarget> AskSaveTarget(QWidget* parent, const QString& caption, const std::string& fileStem,
+                                        const Filter (&filters)[4])
+{
+    KeepDialogSettingsInThisRun();
+    QStringList texts;
+    for (const Filter& filter : filters) texts << QString::fromUtf8(filter.Text);
+    const QString fileName = QString::fromStdString(fileStem) + '.' + SaveSuffix(filters[0].Format);
+    const QString start = LastFolder().isEmpty() ? fileName : QDir(LastFolder()).filePath(fileName);
+    QString chosen = texts.front();
+    const QString path = QFileDialog::getSaveFileName(parent, caption, start, texts.join(";;"), &chosen);
+    if (path.isEmpty()) return std::nullopt;
+    LastFolder() = QFileInfo(path).absolutePath();
+    SaveFormat format = filters[0].Format;
+    for (const Filter& filter : filters)
+        if (chosen == QString::fromUtf8(filter.Text)) format = filter.Format;
+    return ResolveSavePath(path, format);
+}
+
+void SaveChart(const ChartMenuTarget& target, const SaveTarget& file)
+{
+    const ExportChart chart = target.Chart();
+    if (file.Format == SaveFormat::Csv)
+        SaveChartCsv(chart.Data, target.Run(), file.Path);
+    else if (chart.Plot)
+        SaveChartImage(*chart.Plot, ImageFormatOf(file.Format), file.Path);
+}
+
+void SaveImage(const ChartMenuTarget& target, QWidget* parent)
+{
+    const auto file = AskSaveTarget(parent, QObject::tr("グラフを画像として保存"), target.Chart().Data.FileStem, ImageFilters);
+    if (file) SaveChart(target, *file);
+}
+
+void SaveCsv(const ChartMenuTarget& target, QWidget* parent)
+{
+    const auto file =
+        AskSaveTarget(parent, QObject::tr("グラフのデータをCSVで保存"), target.Chart().Data.FileStem, DataFilters);
+    if (file) SaveChart(target, *file);
+}
+
+}  // namespace
+
+QMenu* CreateChartContextMenu(const ChartMenuTarget& target, const QList<QAction*>& extraActions, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    const std::pair<QString, std::function<void()>> entries[] = {
+        {QStringLiteral("画像として保存..."), [target, parent] { SaveImage(target, parent); }},
+        {QStringLiteral("データをCSVで保存..."), [target, parent] { SaveCsv(target, parent); }},
+        {QStringLiteral("画像をコピー"),
+         [target] {
+             if (QCustomPlot* plot = target.Chart().Plot) CopyChartImage(*plot);
+         }},
+        {QStringLiteral("データをコピー"), [target] { CopyChartData(target.Chart().Data); }},
+        {QStringLiteral("印刷..."),
+         [target, parent] {
+             if (QCustomPlot* plot = target.Chart().Plot) PrintChartWithDialog(*plot, parent);
+         }},
+        {QStringLiteral("表示範囲を元に戻す"),
+         [target] {
+             if (QCustomPlot* plot = target.Chart().Plot) ResetChartZoom(*plot);
+         }},
+    };
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        QAction* action = menu->addAction(entries[i].first);
+        action->setObjectName(QString::fromLatin1(ChartMenuEntryNames[i]));
+        QObject::connect(action, &QAction::triggered, menu, Guarded(entries[i].second));
+    }
+    if (!extraActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(extraActions);
+    }
+    return menu;
+}
+
+QMenu* OpenChartContextMenu(const ChartMenuTarget& target, const QList<QAction*>& extraActions, QWidget* parent,
+                            const QPoint& globalPos)
+{
+    QMenu* menu = CreateChartContextMenu(target, extraActions, parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+    return menu;
+}
