@@ -795,29 +795,29 @@ void ChartPanelsTest::markersMeasureNinePixels()
     set.At(chart, 1).Append(x, y);
     auto plot = MakeChart(chart);
     ShowChartSeries(*plot, chart, set);
-    PinnedRun pin;
-    if (pinned) {
-        // Only the pinned copy is drawn, on the axes the live point gave.
-        pin.Pin(*plot, chart, set);
-        plot->graph(1)->data()->clear();
-    }
-    const QColor outlineColour = pinned ? PinnedRun::Grey() : QColor(Qt::black);
-    const QColor fillColour = pinned ? QColor(Qt::white) : QColor(0, 255, 0);
+    // The marker is every pixel that differs from the same chart without it.
     plot->replot();
-    const QImage image = plot->toPixmap(0, 0, scale).toImage();
     const QPointF centre(plot->xAxis->coordToPixel(x) * scale, plot->yAxis->coordToPixel(y) * scale);
-    // The outline and fill colours: nothing else near the point is either.
-    const auto near = [](QRgb pixel, const QColor& colour) {
-        return std::abs(qRed(pixel) - colour.red()) < 10 && std::abs(qGreen(pixel) - colour.green()) < 10 &&
-               std::abs(qBlue(pixel) - colour.blue()) < 10;
-    };
+    const QImage withMarker = [&] {
+        PinnedRun pin;
+        if (pinned) {
+            // Only the pinned copy is drawn, on the axes the live point gave.
+            pin.Pin(*plot, chart, set);
+            plot->graph(1)->data()->clear();
+        }
+        plot->replot();
+        QImage image = plot->toPixmap(0, 0, scale).toImage();
+        pin.Unpin(*plot, chart);
+        return image;
+    }();
+    plot->graph(1)->data()->clear();
+    plot->replot();
+    const QImage withoutMarker = plot->toPixmap(0, 0, scale).toImage();
     QRect box;
     const int reach = 12 * scale;
     for (int py = int(centre.y()) - reach; py <= int(centre.y()) + reach; ++py)
-        for (int px = int(centre.x()) - reach; px <= int(centre.x()) + reach; ++px) {
-            const QRgb pixel = image.pixel(px, py);
-            if (near(pixel, outlineColour) || near(pixel, fillColour)) box |= QRect(px, py, 1, 1);
-        }
+        for (int px = int(centre.x()) - reach; px <= int(centre.x()) + reach; ++px)
+            if (withMarker.pixel(px, py) != withoutMarker.pixel(px, py)) box |= QRect(px, py, 1, 1);
     const QString seen = QStringLiteral("%1 × %2 at %3, %4 around %5, %6")
                              .arg(box.width())
                              .arg(box.height())
@@ -829,6 +829,9 @@ void ChartPanelsTest::markersMeasureNinePixels()
     QVERIFY2(std::fabs(box.center().x() + 0.5 - centre.x()) <= scale && std::fabs(box.center().y() + 0.5 - centre.y()) <= scale,
              qPrintable(seen));
     // Outline all round, fill inside.
+    const QColor outlineColour = pinned ? PinnedRun::Grey() : QColor(Qt::black);
+    const QColor fillColour = pinned ? QColor(Qt::white) : QColor(0, 255, 0);
+    const QImage& image = withMarker;
     const QColor inside = image.pixelColor(box.center());
     QCOMPARE(inside, fillColour);
     for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
