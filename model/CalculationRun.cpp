@@ -2,9 +2,11 @@
 
 #include "BandDiagram.h"
 #include "CurrentVoltage.h"
+#include "Material.h"
 #include "NumberText.h"
 #include "ParameterIntake.h"
 #include "PotentialProfile.h"
+#include "TemperatureScan.h"
 
 #include <cmath>
 
@@ -65,7 +67,7 @@ void SendFermiLine(ChartSeries& series, const FermiLine& line)
 
 void RunCalculation(CalculationWindow& w, JunctionModel& model)
 {
-    model.Constants = MaterialConstants{};
+    model.Constants = ConstantsFor(model.Conditions);
     const MaterialConstants& c = model.Constants;
     JunctionParameters& p = model.Parameters;
     JunctionResults& r = model.Results;
@@ -77,6 +79,7 @@ void RunCalculation(CalculationWindow& w, JunctionModel& model)
     p.JunctionArea = ReadAreaInput(w.Field(TextId::EditJunctionArea), w.Field(TextId::LabelJunctionArea));
 
     const double biasLimit = ComputeDiffusionPotential(c, p);
+    RequirePositiveDiffusionPotential(c, p);
     w.Field(TextId::LabelDiffusionPotential).SetText(FormatNumberText(p.DiffusionPotential));
 
     p.Bias = ReadBiasInput(w.Field(TextId::EditBias), w.Field(TextId::LabelBias), biasLimit);
