@@ -121,7 +121,7 @@ std::vector<ChartData> MainChartsData(CalculationWindow& window)
 RunRecord RunRecordOf(const JunctionParameters& p, const std::string& version)
 {
     return {p.DonorDensity * 1e-6, p.AcceptorDensity * 1e-6, p.JunctionArea * 1e6, p.Bias, p.DiffusionPotential,
-            version};
+            version, {}};
 }
 
 std::string ShortestNumberText(double value)
@@ -137,6 +137,7 @@ std::string CsvText(const ChartData& chart, const RunRecord& run)
     const std::string eol = "\r\n";
     std::string text = "\xEF\xBB\xBF";
     text += "# Bandwell " + run.Version + eol;
+    for (const std::string& note : run.Notes) text += "# " + note + eol;
     text += "# donor density [cm^-3]: " + ShortestNumberText(run.DonorDensity) + eol;
     text += "# acceptor density [cm^-3]: " + ShortestNumberText(run.AcceptorDensity) + eol;
     text += "# junction area [mm^2]: " + ShortestNumberText(run.JunctionArea) + eol;

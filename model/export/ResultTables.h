@@ -40,6 +40,7 @@ struct RunRecord {
     double Bias = 0.0;                // V, as used
     double DiffusionPotential = 0.0;  // V
     std::string Version;              // the program's version
+    std::vector<std::string> Notes;   // further lines after the version, e.g. the conditions
 };
 
 // The record of the last completed run, in the units the user types.

@@ -2,6 +2,8 @@
 
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
+#include "ConditionValues.h"
+#include "ConditionsLink.h"
 #include "HandlerGuard.h"
 #include "InputStepper.h"
 #include "JapaneseFont.h"
@@ -67,6 +69,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     details_ = std::make_unique<JunctionDetailsLink>(*this);
     connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
 
+    conditions_ = new ConditionsLink(*this, model_.Conditions, Guarded([this] { ButtonCalcuationIVClick(); }));
+
     AddExploringActions();
 
     results_ = new ResultsOut(*this);
@@ -82,9 +86,11 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
 void TFormBandwell::ConnectResultsOut()
 {
     results_->AddChartMenuAction(&details_->OpenAction());
+    results_->AddChartMenuAction(&conditions_->OpenAction());
     results_->AddChartMenuAction(pinAction_);
     results_->AddChartMenuAction(unpinAction_);
     results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
+    results_->AddValues([this](std::vector<ShownValue>& values) { PrependConditionValues(values, model_.Conditions); });
     results_->AddCharts([this](std::vector<ExportChart>& charts) {
         for (ExportChart& exported : charts)
             for (Chart chart : AllCharts)
@@ -136,6 +142,7 @@ void TFormBandwell::ButtonCalcuationIVClick()
 {
     RunCalculation(*this, model_);
     details_->RunCompleted(model_);
+    conditions_->RunCompleted(model_.Parameters, model_.Results.TotalCurrent);
     ShowAllSeries();
 }
 

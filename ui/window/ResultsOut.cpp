@@ -2,6 +2,7 @@
 
 #include "Bandwell.h"
 #include "ChartNavigator.h"
+#include "ConditionValues.h"
 #include "Clipboard.h"
 #include "HandlerGuard.h"
 #include "LastFolder.h"
@@ -92,7 +93,12 @@ std::vector<ExportChart> ResultsOut::ExportCharts()
     return charts;
 }
 
-RunRecord ResultsOut::Run() const { return RunRecordOf(window_.Model().Parameters, ProgramVersion()); }
+RunRecord ResultsOut::Run() const
+{
+    RunRecord run = RunRecordOf(window_.Model().Parameters, ProgramVersion());
+    run.Notes = ConditionHeaderLines(window_.Model().Conditions);
+    return run;
+}
 
 void ResultsOut::SaveEverythingInto(const QString& folder)
 {

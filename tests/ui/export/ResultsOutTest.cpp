@@ -314,8 +314,8 @@ private slots:
             for (QAction* action : menus.front()->actions())
                 names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
             QCOMPARE(names, QStringList({"SaveChartImage", "SaveChartCsv", "CopyChartImage", "CopyChartData",
-                                         "PrintChart", "ResetChartRange", "|", "ActionJunctionDetails", "ActionPin",
-                                         "ActionUnpin", ""}));
+                                         "PrintChart", "ResetChartRange", "|", "ActionJunctionDetails", "ActionConditions",
+                                         "ActionPin", "ActionUnpin", ""}));
             QCOMPARE(menus.front()->actions().back(), &extra);
 
             // The menu's data and image entries act on this chart.
