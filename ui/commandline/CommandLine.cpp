@@ -3,6 +3,7 @@
 #include "BandwellApplication.h"
 #include "BandwellError.h"
 #include "CommandLineExport.h"
+#include "ConditionValues.h"
 #include "ErrorBox.h"
 #include "InMemoryWindow.h"
 #include "JunctionDetails.h"
@@ -52,6 +53,8 @@ public:
                                 QStringLiteral("TEXT"));
             parser.addOption(inputs.back());
         }
+        parser.addOption(material);
+        parser.addOption(temperature);
         parser.addOption(values);
         parser.addOption(exportTo);
         parser.addOption(format);
@@ -80,6 +83,10 @@ public:
 
     QCommandLineParser parser;
     std::vector<QCommandLineOption> inputs;
+    QCommandLineOption material{QStringLiteral("material"), QStringLiteral("材料: si (既定)、ge、gaas"),
+                                QStringLiteral("si|ge|gaas")};
+    QCommandLineOption temperature{QStringLiteral("temperature"), QStringLiteral("温度 [K] (77 〜 500、既定 300)"),
+                                   QStringLiteral("K")};
     QCommandLineOption values{QStringLiteral("values"), QStringLiteral("表示される数値をすべて「キー<TAB>テキスト」で出力する")};
     QCommandLineOption exportTo{QStringLiteral("export"),
                                 QStringLiteral("Ctrl+S と同じもの (CSV、画像、values.txt) を DIR に保存する"),
@@ -100,6 +107,32 @@ void PutInputs(const Options& options, CalculationWindow& window)
             window.Field(InputOptions[i].Field).SetText(options.parser.value(options.inputs[i]).toStdString());
 }
 
+// The conditions asked for, read as the dialog reads them; throws
+// BandwellError for a material word or a temperature text it would refuse.
+CalculationConditions ConditionsOf(const Options& options)
+{
+    CalculationConditions conditions;
+    if (options.parser.isSet(options.material)) {
+        const std::string word = options.parser.value(options.material).toStdString();
+        if (!MaterialOfKey(word, conditions.Substance))
+            throw BandwellError("材料は si, ge, gaas のいずれかです: '" + word + "'");
+    }
+    if (options.parser.isSet(options.temperature))
+        conditions.Temperature = ReadTemperatureText(options.parser.value(options.temperature).toStdString()).Kelvin;
+    return conditions;
+}
+
+// material, temperature and band_gap first when the conditions were given,
+// also as the defaults; the window's values hold them already otherwise.
+void PutConditionsFirst(const Options& options, const CalculationConditions& conditions,
+                        std::vector<ShownValue>& values)
+{
+    if (!options.parser.isSet(options.material) && !options.parser.isSet(options.temperature)) return;
+    if (!values.empty() && values.front().Key == "material") return;
+    std::vector<ShownValue> first = ConditionValues(conditions);
+    values.insert(values.begin(), first.begin(), first.end());
+}
+
 int BadInput(const BandwellError& error)
 {
     Print(stderr, ErrorBoxText(QString::fromStdString(error.Message())) + '\n');
@@ -114,11 +147,12 @@ ImageFormat FormatOf(const QString& text)
 
 // The calculation on plain texts: what --values prints, and the check of the
 // inputs before --export draws anything.
-std::vector<ShownValue> Calculate(const Options& options)
+std::vector<ShownValue> Calculate(const Options& options, const CalculationConditions& conditions)
 {
     InMemoryWindow window;
     PutInputs(options, window);
     JunctionModel model;
+    model.Conditions = conditions;
     RunCalculation(window, model);
     std::vector<ShownValue> values = MainWindowValues(window);
     AppendNewValues(values, JunctionDetailValues(model, "inf"));
@@ -151,12 +185,15 @@ int RunCommandLine(int argc, char** argv)
     // of the toolkit, and a bad input is reported before anything is drawn.
     ApplySystemDecimalSeparator();
     std::vector<ShownValue> values;
+    CalculationConditions conditions;
     try {
-        values = Calculate(options);
+        conditions = ConditionsOf(options);
+        values = Calculate(options, conditions);
     } catch (const BandwellError& error) {
         return BadInput(error);
     }
     if (!options.parser.isSet(options.exportTo)) {
+        PutConditionsFirst(options, conditions, values);
         Print(stdout, ValueLines(values));
         return CommandLineStatus::Done;
     }
@@ -166,13 +203,14 @@ int RunCommandLine(int argc, char** argv)
     BandwellApplication application(argc, argv);
     try {
         values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
-                               [&options](CalculationWindow& window) { PutInputs(options, window); });
+                               [&options](CalculationWindow& window) { PutInputs(options, window); }, conditions);
     } catch (const WriteError& error) {
         Print(stderr, error.Message() + '\n');
         return CommandLineStatus::WriteFailed;
     } catch (const BandwellError& error) {
         return BadInput(error);
     }
+    PutConditionsFirst(options, conditions, values);
     if (options.parser.isSet(options.values)) Print(stdout, ValueLines(values));
     return CommandLineStatus::Done;
 }

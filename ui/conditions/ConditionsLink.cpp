@@ -61,10 +61,15 @@ void ConditionsLink::Open()
     dialog_->activateWindow();
 }
 
-void ConditionsLink::Apply(const CalculationConditions& conditions)
+void ConditionsLink::Set(const CalculationConditions& conditions)
 {
     conditions_ = conditions;
     ShowConditions();
+}
+
+void ConditionsLink::Apply(const CalculationConditions& conditions)
+{
+    Set(conditions);
     calculate_();
 }
 

@@ -33,6 +33,8 @@ public:
     // Creates the dialog on first use, shows it and brings it to the front.
     void Open();
 
+    // Sets the conditions and shows them; the next Calculate computes with them.
+    void Set(const CalculationConditions& conditions);
     // Sets the conditions, shows them and presses Calculate.
     void Apply(const CalculationConditions& conditions);
 
