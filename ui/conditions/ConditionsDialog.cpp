@@ -1,6 +1,7 @@
 #include "ConditionsDialog.h"
 
 #include "BandwellError.h"
+#include "ChartAxisTickers.h"
 #include "ChartNavigator.h"
 #include "ChartPanels.h"
 #include "CurrentVoltage.h"
@@ -33,6 +34,31 @@ constexpr QRgb Black = 0xFF000000;
 // U+3000 before the unit, as in the main window's titles.
 const AxisSettings TemperatureAxis{false, MinimumTemperature, MaximumTemperature, 1.0, false,
                                    AxisLabelPattern::FixedUpToThree, "温度\u3000[K]"};
+
+// The saturation current spans up to 90 decades over the range: a label at
+// every power of ten, as the main window's log axis has them, would overlap
+// here, so only every k-th power is labelled, the others kept as unlabelled
+// ticks, k the smallest that leaves at most MostLabels.
+class ThinnedLogTicker : public LogPatternAxisTicker {
+public:
+    static constexpr qsizetype MostLabels = 8;
+
+    ThinnedLogTicker() : LogPatternAxisTicker(AxisLabelPattern::Scientific) {}
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override
+    {
+        LogPatternAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+        if (ticks.size() <= MostLabels) return;
+        const long long k = (ticks.size() + MostLabels - 1) / MostLabels;
+        QVector<double> kept;
+        QVector<double> skipped;
+        for (double tick : ticks) (std::llround(std::log10(tick)) % k == 0 ? kept : skipped).append(tick);
+        ticks = kept;
+        if (subTicks) *subTicks = skipped;
+        if (tickLabels) *tickLabels = createLabelVector(ticks, locale, formatChar, precision);
+    }
+};
 
 void SetCurve(QCustomPlot& plot, int graph, const QVector<double>& keys, const QVector<double>& values)
 {
@@ -92,6 +118,7 @@ TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
                        {true, 1e-20, 1e-10, 0.0, true, AxisLabelPattern::Scientific, "飽和電流 Is\u3000[A]"},
                        {{"saturation current", false, Red, 1, Qt::SolidLine},
                         {"chosen temperature", true, Black, 1, Qt::SolidLine}});
+    currentChart_->yAxis->setTicker(QSharedPointer<ThinnedLogTicker>::create());
     for (QCustomPlot* plot : {voltageChart_, currentChart_}) plot->setMinimumSize(360, 240);
 
     voltageCaption_ = new QLabel(this);

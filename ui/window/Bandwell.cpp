@@ -4,6 +4,7 @@
 #include "ChartValueTracer.h"
 #include "ConditionValues.h"
 #include "ConditionsLink.h"
+#include "VoltageAxisReach.h"
 #include "HandlerGuard.h"
 #include "InputStepper.h"
 #include "JapaneseFont.h"
@@ -144,6 +145,8 @@ void TFormBandwell::ButtonCalcuationIVClick()
     details_->RunCompleted(model_);
     conditions_->RunCompleted(model_.Parameters, model_.Results.TotalCurrent);
     ShowAllSeries();
+    for (Chart chart : {Chart::IV, Chart::LnIV})
+        FollowDiffusionPotential(ChartPanel(chart), model_.Parameters.DiffusionPotential);
 }
 
 void TFormBandwell::ButtonResetClick()

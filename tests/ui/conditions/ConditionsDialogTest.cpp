@@ -221,6 +221,25 @@ private slots:
         QVERIFY(Dialog().Notes().isEmpty());
     }
 
+    void voltageAxesFollowADiffusionPotentialBeyondOneVolt()
+    {
+        // Gallium arsenide at 77 K, 1E18 on both sides: Vbi ≈ 1.5 V.
+        window_->findChild<QLineEdit*>("EditDonorDensity")->setText("1E18");
+        window_->findChild<QLineEdit*>("EditAcceptorDensity")->setText("1E18");
+        Choose(Material::GalliumArsenide, "77");
+        PressApply();
+        const double vbi = window_->Model().Parameters.DiffusionPotential;
+        QVERIFY(vbi > 1.0);
+        for (QCustomPlot* plot : {&window_->ChartPanel(Chart::IV), &window_->ChartPanel(Chart::LnIV)}) {
+            QVERIFY(plot->xAxis->range().upper >= vbi);
+            QVERIFY(plot->xAxis->range().upper < vbi + 0.1);
+        }
+        Choose(Material::Silicon, "300");
+        PressApply();
+        QCOMPARE(window_->ChartPanel(Chart::IV).xAxis->range(), QCPRange(-1, 1));
+        QCOMPARE(window_->ChartPanel(Chart::LnIV).xAxis->range(), QCPRange(0, 1));
+    }
+
     void temperatureChartsCoverTheRangeWithTheChosenTemperatureMarked()
     {
         Choose(Material::Silicon, "200");
@@ -233,6 +252,10 @@ private slots:
         // Silicon at 77 K, of order 1E-70 A, still lies on the log axis.
         QVERIFY(current.yAxis->range().lower <= current.graph(0)->data()->begin()->value);
         QVERIFY(current.yAxis->range().lower > 0);
+        // Some seventy decades, labelled at no more than eight of them.
+        current.replot();
+        QVERIFY(!current.yAxis->tickVectorLabels().isEmpty());
+        QVERIFY(current.yAxis->tickVectorLabels().size() <= 8);
         QCustomPlot& voltage = Dialog().VoltageChart();
         QCOMPARE(voltage.graph(2)->data()->size(), 2);  // Vbi and V at 200 K
         // Vbi falls with T; the forward voltage too.
