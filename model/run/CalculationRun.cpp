@@ -3,8 +3,10 @@
 #include "BandDiagram.h"
 #include "CurrentVoltage.h"
 #include "InputRanges.h"
+#include "Material.h"
 #include "NumberText.h"
 #include "ParameterIntake.h"
+#include "TemperatureScan.h"
 #include "PotentialProfile.h"
 #include "Units.h"
 
@@ -88,7 +90,7 @@ void SendPotential(ChartSeries& series, const PositionProfile& profile)
 // `field`, curves through `series` when there is one.
 void RunStages(const FieldOf& field, const SeriesFor& series, JunctionModel& model)
 {
-    model.Constants = MaterialConstants{};
+    model.Constants = ConstantsFor(model.Conditions);
     const MaterialConstants& c = model.Constants;
     JunctionParameters& p = model.Parameters;
     JunctionResults& r = model.Results;
@@ -99,6 +101,7 @@ void RunStages(const FieldOf& field, const SeriesFor& series, JunctionModel& mod
     p.JunctionArea = ReadAreaInput(field(TextId::EditJunctionArea), field(TextId::LabelJunctionArea));
 
     const double biasLimit = physics::ComputeDiffusionPotential(c, p);
+    RequirePositiveDiffusionPotential(c, p);
     field(TextId::LabelDiffusionPotential).SetText(FormatNumberText(p.DiffusionPotential));
 
     p.Bias = ReadBiasInput(field(TextId::EditBias), field(TextId::LabelBias), biasLimit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartSeries.h"
+#include "Conditions.h"
 #include "JunctionRecords.h"
 #include "TextField.h"
 
@@ -39,6 +40,9 @@ inline ChartSeries& SeriesOf(CalculationWindow& window, Curve curve)
 
 // The model state the window owns; every completed run rewrites all of it.
 struct JunctionModel {
+    // The material and temperature each run takes its constants for; set
+    // from outside the run (the conditions dialog), never by it.
+    CalculationConditions Conditions;
     MaterialConstants Constants;
     JunctionParameters Parameters;
     JunctionResults Results;
@@ -51,7 +55,9 @@ constexpr double NearZeroVoltage = 0.001;
 
 // One press of Calculate: reads the four inputs, computes the model, writes
 // the echo and result texts and refills the eleven series. A text that is not
-// a number throws EConvertError at its intake and leaves what was written so far.
+// a number throws EConvertError at its intake and leaves what was written so far;
+// a junction whose Vbi is not positive under the conditions throws
+// BandwellError before the diffusion potential is written.
 void RunCalculation(CalculationWindow& window, JunctionModel& model);
 
 // The four input texts as typed (UTF-8); by default those of a freshly

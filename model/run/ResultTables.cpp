@@ -131,12 +131,12 @@ std::string CsvText(const ChartData& chart, const RunRecord& run)
     const std::string eol = "\r\n";
     std::string text = "\xEF\xBB\xBF";
     text += "# Bandwell " + run.Version + eol;
+    for (const std::string& note : run.Notes) text += "# " + note + eol;
     text += "# donor density [cm^-3]: " + ShortestNumberText(run.DonorDensity) + eol;
     text += "# acceptor density [cm^-3]: " + ShortestNumberText(run.AcceptorDensity) + eol;
     text += "# junction area [mm^2]: " + ShortestNumberText(run.JunctionArea) + eol;
     text += "# bias [V]: " + ShortestNumberText(run.Bias) + eol;
     text += "# diffusion potential [V]: " + ShortestNumberText(run.DiffusionPotential) + eol;
-    for (const std::string& note : run.Notes) text += "# " + note + eol;
     text += "series," + CsvField(chart.XQuantity) + ',' + CsvField(chart.YQuantity) + eol;
     for (const NamedCurve& curve : chart.Curves) {
         const std::string name = CsvField(curve.Name);

@@ -3,6 +3,7 @@
 #include "BandwellApplication.h"
 #include "BandwellError.h"
 #include "CommandLineExport.h"
+#include "ConditionValues.h"
 #include "ErrorBox.h"
 #include "InputRanges.h"
 #include "JunctionDetails.h"
@@ -67,6 +68,8 @@ public:
             inputs.emplace_back(QString::fromLatin1(input.Name), HelpOf(input), QStringLiteral("TEXT"));
             parser.addOption(inputs.back());
         }
+        parser.addOption(material);
+        parser.addOption(temperature);
         parser.addOption(values);
         parser.addOption(exportTo);
         parser.addOption(format);
@@ -108,6 +111,10 @@ public:
 
     QCommandLineParser parser;
     std::vector<QCommandLineOption> inputs;
+    QCommandLineOption material{QStringLiteral("material"), QStringLiteral("材料: si (既定)、ge、gaas"),
+                                QStringLiteral("si|ge|gaas")};
+    QCommandLineOption temperature{QStringLiteral("temperature"), QStringLiteral("温度 [K] (77 〜 500、既定 300)"),
+                                   QStringLiteral("K")};
     QCommandLineOption values{QStringLiteral("values"), QStringLiteral("表示される数値をすべて「キー<TAB>テキスト<TAB>単位」で出力する")};
     QCommandLineOption exportTo{QStringLiteral("export"),
                                 QStringLiteral("Ctrl+S と同じもの (CSV、画像、values.txt) を DIR に保存する"),
@@ -137,6 +144,32 @@ InputTexts TypedInputs(const Options& options)
         if (options.parser.isSet(options.inputs[i]))
             typed.*InputOptions[i].Text = options.parser.value(options.inputs[i]).toStdString();
     return typed;
+}
+
+// The conditions asked for, read as the dialog reads them; throws
+// BandwellError for a material word or a temperature text it would refuse.
+CalculationConditions ConditionsOf(const Options& options)
+{
+    CalculationConditions conditions;
+    if (options.parser.isSet(options.material)) {
+        const std::string word = options.parser.value(options.material).toStdString();
+        if (!MaterialOfKey(word, conditions.Substance))
+            throw BandwellError("材料は si, ge, gaas のいずれかです: '" + word + "'");
+    }
+    if (options.parser.isSet(options.temperature))
+        conditions.Temperature = ReadTemperatureText(options.parser.value(options.temperature).toStdString()).Kelvin;
+    return conditions;
+}
+
+// material, temperature and band_gap first when the conditions were given,
+// also as the defaults; the window's values hold them already otherwise.
+void PutConditionsFirst(const Options& options, const CalculationConditions& conditions,
+                        std::vector<ShownValue>& values)
+{
+    if (!options.parser.isSet(options.material) && !options.parser.isSet(options.temperature)) return;
+    if (!values.empty() && values.front().Key == "material") return;
+    std::vector<ShownValue> first = ConditionValues(conditions);
+    values.insert(values.begin(), first.begin(), first.end());
 }
 
 int BadInput(const BandwellError& error)
@@ -173,8 +206,9 @@ ImageFormat FormatOf(const QString& text)
 
 // The calculation on plain texts: what --values prints, and the check of the
 // inputs before --export draws anything.
-std::vector<ShownValue> Calculate(const Options& options, JunctionModel& model)
+std::vector<ShownValue> Calculate(const Options& options, const CalculationConditions& conditions, JunctionModel& model)
 {
+    model.Conditions = conditions;
     const RunTexts texts = CalculateTexts(TypedInputs(options), model);
     std::vector<ShownValue> values = MainWindowValues(texts, model.Results.TotalCurrent);
     AppendNewValues(values, JunctionDetailValues(model, "inf"));
@@ -228,8 +262,10 @@ int RunCommandLine(int argc, char** argv)
     ApplySystemDecimalSeparator();
     std::vector<ShownValue> values;
     JunctionModel model;
+    CalculationConditions conditions;
     try {
-        values = Calculate(options, model);
+        conditions = ConditionsOf(options);
+        values = Calculate(options, conditions, model);
     } catch (const BandwellError& error) {
         return BadInput(error);
     }
@@ -246,6 +282,7 @@ int RunCommandLine(int argc, char** argv)
         AppendNewValues(values, NumericalValues(*numerical));
     }
     if (!options.parser.isSet(options.exportTo)) {
+        PutConditionsFirst(options, conditions, values);
         Print(stdout, ValueLines(values));
         return CommandLineStatus::Done;
     }
@@ -255,7 +292,7 @@ int RunCommandLine(int argc, char** argv)
     BandwellApplication application(argc, argv);
     try {
         values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
-                               TypedInputs(options));
+                               TypedInputs(options), conditions);
         if (numerical) {
             SaveNumericalTables(options.parser.value(options.exportTo), *numerical, model);
             AppendNewValues(values, NumericalValues(*numerical));
@@ -266,6 +303,7 @@ int RunCommandLine(int argc, char** argv)
     } catch (const BandwellError& error) {
         return BadInput(error);
     }
+    PutConditionsFirst(options, conditions, values);
     if (options.parser.isSet(options.values)) Print(stdout, ValueLines(values));
     return CommandLineStatus::Done;
 }

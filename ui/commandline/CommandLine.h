@@ -8,12 +8,14 @@
 //   --solve           also the drift–diffusion solution at the bias: two more
 //                     values, and two more CSV files with --export
 //                     (--length-p/--length-n UM, --ideal-depletion)
+//   --material si|ge|gaas, --temperature K (77 … 500, clamped)
 //   --help, --version
 // An input the intake brought into its range is named on standard error with
 // the text given and the value used; the run goes on as in the window.
-// Exit status: 0 done, 1 an input text is not a number or the solution
-// failed (the error's text on standard error, nothing written), 2 a usage
-// error, 3 a file could not be written (its path and the reason on
+// Exit status: 0 done, 1 an input text is not a number, a material word is
+// unknown, the junction has no built-in potential under the conditions or
+// the solution failed (the error's text on standard error, nothing written),
+// 2 a usage error, 3 a file could not be written (its path and the reason on
 // standard error).
 int RunCommandLine(int argc, char** argv);
 

@@ -1,11 +1,14 @@
 #include "CommandLineExport.h"
 
 #include "Bandwell.h"
+#include "ConditionsLink.h"
 #include "ResultsOut.h"
 
-std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format, const InputTexts& typed)
+std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format, const InputTexts& typed,
+                                      const CalculationConditions& conditions)
 {
     TFormBandwell window;
+    window.Conditions().Set(conditions);
     window.Field(TextId::EditDonorDensity).SetText(typed.Donor);
     window.Field(TextId::EditAcceptorDensity).SetText(typed.Acceptor);
     window.Field(TextId::EditJunctionArea).SetText(typed.Area);

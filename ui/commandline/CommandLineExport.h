@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculationRun.h"
+#include "Conditions.h"
 #include "ResultFiles.h"
 
 #include <QString>
@@ -11,5 +12,6 @@
 // saves, into the folder (created if missing). Needs a QApplication. Throws
 // EConvertError for an input text that is not a number, before anything is
 // written, and WriteError for a file that cannot be written. Returns the
-// numbers the window shows.
-std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format, const InputTexts& typed);
+// numbers the window shows. The conditions are set as the dialog sets them.
+std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format, const InputTexts& typed,
+                                      const CalculationConditions& conditions = {});

@@ -3,6 +3,7 @@
 #include "BandwellError.h"
 #include "ChartMenuKey.h"
 #include "ChartNavigator.h"
+#include "ConditionValues.h"
 #include "Printing.h"
 #include "SaveFeedback.h"
 
@@ -67,6 +68,7 @@ ResultsOut::Completed ResultsOut::Current() const
     now.Values = MainWindowValues(*sources_.Shown);
     for (const auto& [chart, plot] : sources_.Panels) now.Charts.push_back(MainChartData(*sources_.Shown, chart));
     now.Record = RunRecordOf(sources_.Model->Parameters, ProgramVersion());
+    now.Record.Notes = ConditionHeaderLines(sources_.Model->Conditions);
     return now;
 }
 

@@ -2,6 +2,9 @@
 
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
+#include "ConditionValues.h"
+#include "ConditionsLink.h"
+#include "VoltageAxisReach.h"
 #include "DepletionEdgeNote.h"
 #include "HandlerGuard.h"
 #include "InputStepper.h"
@@ -77,6 +80,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     details_ = std::make_unique<JunctionDetailsLink>(*this);
     connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
 
+    conditions_ = new ConditionsLink(*this, model_.Conditions, Guarded([this] { ButtonCalcuationIVClick(); }));
+
     AddExploringActions();
 
     // Numbers can be selected with the mouse, which must not put them into the tab order.
@@ -101,11 +106,13 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
 void TFormBandwell::ConnectResultsOut()
 {
     results_->AddChartMenuAction(&details_->OpenAction());
+    results_->AddChartMenuAction(&conditions_->OpenAction());
     results_->AddChartMenuAction(pinAction_);
     results_->AddChartMenuAction(unpinAction_);
     // The details' charts offer the same ways out and the pinning, with the same keys.
     details_->SetChartMenuActions({results_->Shortcuts().SaveEverything, pinAction_, unpinAction_});
     results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
+    results_->AddValues([this](std::vector<ShownValue>& values) { PrependConditionValues(values, model_.Conditions); });
     results_->AddCharts([this](std::vector<ExportChart>& charts) {
         for (ExportChart& exported : charts)
             for (Chart chart : AllCharts)
@@ -158,8 +165,11 @@ void TFormBandwell::ButtonCalcuationIVClick()
 {
     RunCalculation(*this, model_);
     details_->RunCompleted(model_);
+    conditions_->RunCompleted(model_.Parameters, model_.Results.TotalCurrent);
     results_->RunCompleted();
     ShowAllSeries();
+    for (Chart chart : {Chart::IV, Chart::LnIV})
+        FollowDiffusionPotential(ChartPanel(chart), model_.Parameters.DiffusionPotential);
     // The position charts keep their fixed range; they say when an edge lies beyond it.
     const bool edgeOutside = model_.Results.DepletionWidthP > -physics::GridStart ||
                              model_.Results.DepletionWidthN > physics::GridStart + physics::GridSpan;

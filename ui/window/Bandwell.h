@@ -16,6 +16,7 @@ class TFormBandwell;
 }
 class QAction;
 class QCustomPlot;
+class ConditionsLink;
 class JunctionDetailsLink;
 class ResultsOut;
 
@@ -42,6 +43,8 @@ public:
     QCustomPlot& ChartPanel(Chart chart);
     // The junction details: Ctrl+D, the last completed run, the window once opened.
     JunctionDetailsLink& JunctionDetails() { return *details_; }
+    // The material and temperature: Ctrl+T, the dialog, the line that shows them.
+    ConditionsLink& Conditions() { return *conditions_; }
 
     // Keeps the curves shown now in all four charts for comparison, replacing
     // any kept before; removing them. Reset removes them too.
@@ -69,6 +72,7 @@ private:
     JunctionModel model_;
     std::function<void()> showHomePage_;
     std::unique_ptr<JunctionDetailsLink> details_;
+    ConditionsLink* conditions_ = nullptr;  // a child of the window
     PinnedRun pinned_;
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;

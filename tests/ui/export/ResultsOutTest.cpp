@@ -322,7 +322,8 @@ private slots:
                 names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
             QCOMPARE(names, QStringList({"SaveChartImage", "SaveChartCsv", "CopyChartImage", "CopyChartData",
                                          "PrintChart", "ResetChartRange", "|", "SaveEverything", "PrintWindow",
-                                         "CopyEveryValue", "ActionJunctionDetails", "ActionPin", "ActionUnpin", "ActionHighContrast", ""}));
+                                         "CopyEveryValue", "ActionJunctionDetails", "ActionConditions", "ActionPin",
+                                         "ActionUnpin", "ActionHighContrast", ""}));
             QCOMPARE(menus.front()->actions().back(), &extra);
             // The window-wide entries show their keys.
             const std::pair<const char*, QKeySequence> keyed[] = {

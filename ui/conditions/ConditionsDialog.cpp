@@ -1,0 +1,274 @@
+#include "ConditionsDialog.h"
+
+#include "BandwellError.h"
+#include "ChartAxisTickers.h"
+#include "ChartNavigator.h"
+#include "ChartPanels.h"
+#include "CurrentVoltage.h"
+#include "HandlerGuard.h"
+#include "JapaneseFont.h"
+#include "Material.h"
+#include "NumberText.h"
+#include "TemperatureScan.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int TextPixels = 12;
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb Blue = 0xFF0000FF;
+constexpr QRgb Black = 0xFF000000;
+
+// U+3000 before the unit, as in the main window's titles.
+const AxisSettings TemperatureAxis{false, MinimumTemperature, MaximumTemperature, 1.0, false,
+                                   AxisLabelPattern::FixedUpToThree, "温度\u3000[K]"};
+
+// The saturation current spans up to 90 decades over the range: a label at
+// every power of ten, as the main window's log axis has them, would overlap
+// here, so only every k-th power is labelled, the others kept as unlabelled
+// ticks, k the smallest that leaves at most MostLabels.
+class ThinnedLogTicker : public LogPatternAxisTicker {
+public:
+    static constexpr qsizetype MostLabels = 8;
+
+    ThinnedLogTicker() : LogPatternAxisTicker(AxisLabelPattern::Scientific) {}
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override
+    {
+        LogPatternAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+        if (ticks.size() <= MostLabels) return;
+        const long long k = (ticks.size() + MostLabels - 1) / MostLabels;
+        QVector<double> kept;
+        QVector<double> skipped;
+        for (double tick : ticks) (std::llround(std::log10(tick)) % k == 0 ? kept : skipped).append(tick);
+        ticks = kept;
+        if (subTicks) *subTicks = skipped;
+        if (tickLabels) *tickLabels = createLabelVector(ticks, locale, formatChar, precision);
+    }
+};
+
+void SetCurve(QCustomPlot& plot, int graph, const QVector<double>& keys, const QVector<double>& values)
+{
+    plot.graph(graph)->setData(keys, values, true);  // ascending temperatures
+}
+
+// From the smallest to the largest value of the chart's curves; a single
+// value is widened as the main charts widen it.
+QCPRange DataRange(QCustomPlot& plot, bool logarithmic)
+{
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (int g = 0; g < plot.graphCount(); ++g)
+        for (const QCPGraphData& point : *plot.graph(g)->data()) {
+            if (!std::isfinite(point.value) || (logarithmic && point.value <= 0)) continue;
+            low = std::min(low, point.value);
+            high = std::max(high, point.value);
+        }
+    if (low > high) return logarithmic ? QCPRange(1e-20, 1e-10) : QCPRange(0, 1);
+    if (low == high) return logarithmic ? QCPRange(low / 10, low * 10) : QCPRange(low - 0.5, high + 0.5);
+    return QCPRange(low, high);
+}
+
+}  // namespace
+
+TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormConditions"));
+    setWindowTitle(tr("条件"));
+    setFont(JapaneseFont(TextPixels));
+
+    material_ = new QComboBox(this);
+    material_->setObjectName(QStringLiteral("ComboMaterial"));
+    material_->addItem(tr("シリコン"), static_cast<int>(Material::Silicon));
+    material_->addItem(tr("ゲルマニウム"), static_cast<int>(Material::Germanium));
+    material_->addItem(tr("ヒ化ガリウム"), static_cast<int>(Material::GalliumArsenide));
+    temperature_ = new QLineEdit(this);
+    temperature_->setObjectName(QStringLiteral("EditTemperature"));
+    temperature_->setFont(NumberFont(TextPixels + 4));
+    temperature_->setToolTip(tr("77 〜 500 K。↑↓ で 1 K、Shift で 10 K"));
+    temperature_->installEventFilter(this);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("材料"), material_);
+    form->addRow(tr("温度 [K]"), temperature_);
+
+    voltageChart_ = new QCustomPlot(this);
+    voltageChart_->setObjectName(QStringLiteral("ChartTemperatureVoltage"));
+    ConfigureChartPlot(*voltageChart_, TemperatureAxis,
+                       {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::FixedUpToThree, "電圧\u3000[V]"},
+                       {{"diffusion potential", false, Red, 1, Qt::SolidLine},
+                        {"forward voltage", false, Blue, 1, Qt::SolidLine},
+                        {"chosen temperature", true, Black, 1, Qt::SolidLine}});
+    currentChart_ = new QCustomPlot(this);
+    currentChart_->setObjectName(QStringLiteral("ChartTemperatureCurrent"));
+    ConfigureChartPlot(*currentChart_, TemperatureAxis,
+                       {true, 1e-20, 1e-10, 0.0, true, AxisLabelPattern::Scientific, "飽和電流 Is\u3000[A]"},
+                       {{"saturation current", false, Red, 1, Qt::SolidLine},
+                        {"chosen temperature", true, Black, 1, Qt::SolidLine}});
+    currentChart_->yAxis->setTicker(QSharedPointer<ThinnedLogTicker>::create());
+    for (QCustomPlot* plot : {voltageChart_, currentChart_}) plot->setMinimumSize(360, 240);
+
+    voltageCaption_ = new QLabel(this);
+    auto* currentCaption = new QLabel(tr("赤: 飽和電流 Is(T)（対数軸）"), this);
+    freezeOutNote_ = new QLabel(tr("150 K 未満ではドナー・アクセプタのキャリア凍結（フリーズアウト）は考慮していません。"), this);
+    freezeOutNote_->setObjectName(QStringLiteral("NoteFreezeOut"));
+    intrinsicNote_ = new QLabel(tr("真性キャリア密度が薄い側の不純物密度の 1/10 を超え、接合は真性に近い状態です。"), this);
+    intrinsicNote_->setObjectName(QStringLiteral("NoteNearIntrinsic"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Apply)->setText(tr("適用"));
+    buttons->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("ButtonApply"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, Guarded([this] { Apply(); }));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter in the field applies; no button is the dialog's default.
+    for (QAbstractButton* b : buttons->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    connect(temperature_, &QLineEdit::returnPressed, this, Guarded([this] { Apply(); }));
+    connect(material_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(voltageCaption_);
+    layout->addWidget(voltageChart_, 1);
+    layout->addWidget(currentCaption);
+    layout->addWidget(currentChart_, 1);
+    layout->addWidget(freezeOutNote_);
+    layout->addWidget(intrinsicNote_);
+    layout->addWidget(buttons);
+
+    junction_.DonorDensity = 1e21;
+    junction_.AcceptorDensity = 1e21;
+    junction_.JunctionArea = 1e-6;
+    ShowConditions({});
+}
+
+void TFormConditions::ShowConditions(const CalculationConditions& conditions)
+{
+    material_->setCurrentIndex(material_->findData(static_cast<int>(conditions.Substance)));
+    temperature_->setText(QString::fromStdString(FormatNumberText(conditions.Temperature)));
+    lastTemperature_ = conditions.Temperature;
+    Redraw();
+}
+
+void TFormConditions::ShowJunction(const JunctionParameters& parameters, double current)
+{
+    junction_ = parameters;
+    current_ = current;
+    Redraw();
+}
+
+CalculationConditions TFormConditions::Chosen() const
+{
+    return {static_cast<Material>(material_->currentData().toInt()), lastTemperature_};
+}
+
+void TFormConditions::Apply()
+{
+    const TemperatureIntake intake = ReadTemperatureText(temperature_->text().toStdString());
+    temperature_->setText(QString::fromStdString(intake.Text));
+    lastTemperature_ = intake.Kelvin;
+    const CalculationConditions chosen{static_cast<Material>(material_->currentData().toInt()), intake.Kelvin};
+    Redraw();
+    if (apply_) apply_(chosen);
+}
+
+void TFormConditions::Step(int kelvins)
+{
+    double t = 0;
+    try {
+        t = ReadTemperatureText(temperature_->text().toStdString()).Kelvin;
+    } catch (const EConvertError&) {
+        return;  // a text that is not a number stays and nothing runs, as in the window's fields
+    }
+    // To the next whole kelvin (or ten) in the direction of the step.
+    const double step = std::fabs(kelvins);
+    const double next = kelvins > 0 ? std::floor(t / step) * step + step : std::ceil(t / step) * step - step;
+    temperature_->setText(QString::fromStdString(FormatNumberText(next)));
+    Apply();
+}
+
+bool TFormConditions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == temperature_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            const int size = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+            Guarded([this, key, size] { Step(key->key() == Qt::Key_Up ? size : -size); })();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString TFormConditions::Notes() const
+{
+    QStringList notes;
+    for (const QLabel* note : {freezeOutNote_, intrinsicNote_})
+        if (!note->isHidden()) notes << note->text();
+    return notes.join('\n');
+}
+
+void TFormConditions::Redraw()
+{
+    const CalculationConditions chosen = Chosen();
+    const std::vector<TemperaturePoint> scan = ScanTemperatures(chosen.Substance, junction_, current_);
+    QVector<double> vbiT, vbi, forwardT, forward, isT, is;
+    for (const TemperaturePoint& p : scan) {
+        // Where ni has passed the doping there is no built-in potential to draw.
+        if (p.DiffusionPotential > 0) {
+            vbiT.append(p.Temperature);
+            vbi.append(p.DiffusionPotential);
+        }
+        if (std::isfinite(p.ForwardVoltage) && p.ForwardVoltage > 0 && p.ForwardVoltage < p.DiffusionPotential) {
+            forwardT.append(p.Temperature);
+            forward.append(p.ForwardVoltage);
+        }
+        isT.append(p.Temperature);
+        is.append(p.SaturationCurrent);
+    }
+    SetCurve(*voltageChart_, 0, vbiT, vbi);
+    SetCurve(*voltageChart_, 1, forwardT, forward);
+    SetCurve(*currentChart_, 0, isT, is);
+
+    // The chosen temperature, marked on each curve.
+    const MaterialConstants c = ConstantsFor(chosen);
+    JunctionParameters at = junction_;
+    physics::ComputeDiffusionPotential(c, at);
+    QVector<double> markT, mark;
+    if (at.DiffusionPotential > 0) {
+        markT << chosen.Temperature;
+        mark << at.DiffusionPotential;
+    }
+    const double v = ForwardVoltageAt(c, at, current_);
+    if (v > 0 && v < at.DiffusionPotential) {
+        markT << chosen.Temperature;
+        mark << v;
+    }
+    SetCurve(*voltageChart_, 2, markT, mark);
+    SetCurve(*currentChart_, 1, {chosen.Temperature}, {physics::SaturationCurrent(c, at)});
+
+    for (auto [plot, logarithmic] : {std::pair{voltageChart_, false}, std::pair{currentChart_, true}}) {
+        ChartNavigator& navigator = ChartNavigator::Of(*plot);
+        navigator.SetHomeRanges(QCPRange(MinimumTemperature, MaximumTemperature), DataRange(*plot, logarithmic));
+        navigator.ResetZoom();
+    }
+
+    voltageCaption_->setText(tr("赤: 拡散電位 Vbi(T)　青: 電流 %1 A での順方向電圧 V(T)")
+                                 .arg(QString::fromStdString(FormatNumberText(current_))));
+    freezeOutNote_->setVisible(BelowFreezeOut(chosen.Temperature));
+    intrinsicNote_->setVisible(NearIntrinsic(c, at));
+}
