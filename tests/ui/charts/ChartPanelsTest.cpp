@@ -396,7 +396,7 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation()
     QFETCH(QStringList, bottomLabels);
     QFETCH(QStringList, leftLabels);
 
-    auto plot = [chart] {
+    auto plot = [this, chart] {
         const SeparatorGuard point(".");
         return DefaultChart(chart);
     }();
