@@ -14,10 +14,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+# Wall time of a stage, and the processor time its commands used (what the
+# stage costs whatever else the machine runs; `times` counts the finished
+# children of this shell).
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+read_cpu() {
+  times >"$times_file"
+  cpu=$(awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file")
+}
+read_cpu
 stage_start=$SECONDS
+stage_cpu=$cpu
 stage_done() {
-  echo "== $1: $((SECONDS - stage_start)) s (total $SECONDS s)"
+  read_cpu
+  echo "== $1: $((SECONDS - stage_start)) s, processor $((cpu - stage_cpu)) s (total $SECONDS s)"
   stage_start=$SECONDS
+  stage_cpu=$cpu
 }
 
 bash scripts/setup.sh
