@@ -6,26 +6,59 @@
 #      model and window suites again;
 #   3. a clang build that fuzzes the number texts and the intake, and the
 #      drift-diffusion solver, each for a bounded time.
+# The normal build (GCC) and the fuzz build (clang) treat a compiler warning
+# as an error; the sanitizer build does not, as GCC's instrumentation makes it
+# warn about accesses its checks before them rule out. Independent tests run
+# side by side (ctest -j); each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+# Wall time of a stage, and the processor time its commands used (what the
+# stage costs whatever else the machine runs; `times` counts the finished
+# children of this shell).
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+read_cpu() {
+  times >"$times_file"
+  cpu=$(awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file")
+}
+read_cpu
+stage_start=$SECONDS
+stage_cpu=$cpu
+stage_done() {
+  read_cpu
+  echo "== $1: $((SECONDS - stage_start)) s, processor $((cpu - stage_cpu)) s (total $SECONDS s)"
+  stage_start=$SECONDS
+  stage_cpu=$cpu
+}
+
 bash scripts/setup.sh
+stage_done "Set-up"
 
 echo "== Normal build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBANDWELL_WERROR=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure
+stage_done "Normal build"
+ctest --test-dir build -j"$jobs" --output-on-failure
+stage_done "Normal tests"
 
+# Optimised less (-O1, line tables only): the sanitizers keep their
+# findings, the build takes far less time.
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBANDWELL_SANITIZE=ON -DBANDWELL_WITH_BENCH=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DBANDWELL_SANITIZE=ON -DBANDWELL_WITH_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"
+stage_done "Sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/leaks.supp":print_suppressions=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-sanitize -L 'model|ui' --output-on-failure
+  ctest --test-dir build-sanitize -L 'model|ui' -j"$jobs" --output-on-failure
+stage_done "Sanitizer tests"
 
 echo "== Fuzzing"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBANDWELL_FUZZ=ON -DBANDWELL_WITH_UI=OFF -DBANDWELL_WITH_BENCH=OFF
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBANDWELL_FUZZ=ON -DBANDWELL_WITH_UI=OFF -DBANDWELL_WITH_BENCH=OFF \
+  -DBANDWELL_WERROR=ON
 cmake --build build-fuzz -j"$jobs" --target number_text_fuzzer solver_fuzzer
-ctest --test-dir build-fuzz -L fuzz --output-on-failure
+ctest --test-dir build-fuzz -L fuzz -j"$jobs" --output-on-failure
+stage_done "Fuzzing"

@@ -248,9 +248,10 @@ private slots:
         WithDialogs([this] { QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier); },
                     [&](QWidget* modal) {
                         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                            // Typed, so that the dialog's own selection of the
-                            // folder's one entry cannot take its place.
-                            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+                            // Typed into the name field: selectFile() takes
+                            // only once the dialog has listed the folder.
+                            dialog->setDirectory(folder);
+                            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folder);
                             QMetaObject::invokeMethod(dialog, "accept");
                         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                             ++boxes;
