@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -33,10 +34,10 @@ Quantities QuantitiesOf(Chart chart)
     return {"x", "", "y", ""};
 }
 
-QString ValueLine(const char* quantity, double value, const char* unit)
+QString ValueLine(const QString& quantity, double value, const char* unit)
 {
     return QStringLiteral("%1 = %2 %3")
-        .arg(QString::fromUtf8(quantity), QString::fromStdString(FormatNumberText(value)), QString::fromUtf8(unit));
+        .arg(quantity, QString::fromStdString(FormatNumberText(value)), QString::fromUtf8(unit));
 }
 
 bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; }
@@ -47,17 +48,17 @@ QString CurveWords(Chart chart, int index)
 {
     const std::string name = CurveName(chart, index);
     const std::pair<const char*, const char*> words[] = {
-        {"forward", "順方向"},
-        {"operating point", "動作点"},
-        {"reverse", "逆方向"},
-        {"Ec", "伝導帯端 Ec"},
-        {"Ev", "価電子帯端 Ev"},
-        {"Fermi level n", "フェルミ準位 (n 側)"},
-        {"Fermi level p", "フェルミ準位 (p 側)"},
-        {"potential", "電位"},
+        {"forward", QT_TRANSLATE_NOOP("ChartValueTracer", "順方向")},
+        {"operating point", QT_TRANSLATE_NOOP("ChartValueTracer", "動作点")},
+        {"reverse", QT_TRANSLATE_NOOP("ChartValueTracer", "逆方向")},
+        {"Ec", QT_TRANSLATE_NOOP("ChartValueTracer", "伝導帯端 Ec")},
+        {"Ev", QT_TRANSLATE_NOOP("ChartValueTracer", "価電子帯端 Ev")},
+        {"Fermi level n", QT_TRANSLATE_NOOP("ChartValueTracer", "フェルミ準位 (n 側)")},
+        {"Fermi level p", QT_TRANSLATE_NOOP("ChartValueTracer", "フェルミ準位 (p 側)")},
+        {"potential", QT_TRANSLATE_NOOP("ChartValueTracer", "電位")},
     };
     for (const auto& [english, japanese] : words)
-        if (name == english) return QString::fromUtf8(japanese);
+        if (name == english) return QCoreApplication::translate("ChartValueTracer", japanese);
     return QString::fromStdString(name);
 }
 
@@ -97,8 +98,7 @@ ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, Chart chart)
 
 QString ChartValueTracer::HintText()
 {
-    return QString::fromUtf8(
-        "右クリック: メニュー\n左ドラッグ: 拡大\n右ドラッグ: 移動\nダブルクリック: 元の範囲に戻す");
+    return tr("右クリック: メニュー\n左ドラッグ: 拡大\n右ドラッグ: 移動\nダブルクリック: 元の範囲に戻す");
 }
 
 QCPItemTracer& ChartValueTracer::Mark()
@@ -213,7 +213,7 @@ std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos
     TracedValue traced{marked->Graph, x, marked->Energy, CurveWords(chart_, marked->Graph)};
     traced.Text += '\n' + ValueLine("x", x, Micrometre);
     for (const Level& level : levels) {
-        const char* quantity = level.Graph == Ec ? "Ec" : level.Graph == Ev ? "Ev" : "フェルミ準位";
+        const QString quantity = level.Graph == Ec ? QStringLiteral("Ec") : level.Graph == Ev ? QStringLiteral("Ev") : tr("フェルミ準位");
         traced.Text += '\n' + ValueLine(quantity, level.Energy, "eV");
     }
     return traced;

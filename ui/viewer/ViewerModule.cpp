@@ -35,18 +35,18 @@ void ViewerModule::ShowHomePage()
         // Without the file the loader would go on to try other names and
         // report the last of them.
         if (!QFileInfo::exists(modulePath_))
-            throw BandwellError(QStringLiteral("ウェブページ表示部品 %1 を読み込めません: ファイルがありません")
+            throw BandwellError(QCoreApplication::translate("ViewerModule", "ウェブページ表示部品 %1 を読み込めません: ファイルがありません")
                                     .arg(QDir::toNativeSeparators(modulePath_))
                                     .toStdString());
         // A fresh loader for every attempt: a failed one keeps its failure.
         QLibrary module(modulePath_);
         if (!module.load())
-            throw BandwellError(QStringLiteral("ウェブページ表示部品 %1 を読み込めません: %2")
+            throw BandwellError(QCoreApplication::translate("ViewerModule", "ウェブページ表示部品 %1 を読み込めません: %2")
                                     .arg(QDir::toNativeSeparators(modulePath_), module.errorString())
                                     .toStdString());
         const auto create = reinterpret_cast<CreateHomePageViewerFunction>(module.resolve(BANDWELL_VIEWER_ENTRY));
         if (!create)
-            throw BandwellError(QStringLiteral("ウェブページ表示部品 %1 に %2 がありません: %3")
+            throw BandwellError(QCoreApplication::translate("ViewerModule", "ウェブページ表示部品 %1 に %2 がありません: %3")
                                     .arg(QDir::toNativeSeparators(modulePath_), QStringLiteral(BANDWELL_VIEWER_ENTRY),
                                          module.errorString())
                                     .toStdString());
@@ -55,7 +55,9 @@ void ViewerModule::ShowHomePage()
         viewer_.reset(create(homePage_.isEmpty() ? nullptr : address.constData(), whyNot.data(),
                              static_cast<int>(whyNot.size())));
         if (!viewer_)
-            throw BandwellError(std::string("ウェブエンジンを起動できません: ") + whyNot.data());
+            throw BandwellError(QCoreApplication::translate("ViewerModule", "ウェブエンジンを起動できません: %1")
+                                    .arg(QString::fromUtf8(whyNot.data()))
+                                    .toStdString());
     }
     viewer_->ShowHomePage();
 }

@@ -15,6 +15,7 @@ namespace Ui {
 class TFormBandwell;
 }
 class QAction;
+class QMenu;
 class QCustomPlot;
 class JunctionDetailsLink;
 class ResultsOut;
@@ -58,8 +59,14 @@ public:
     // The context menus, shortcuts and exports of the window's results.
     ResultsOut& Results() { return *results_; }
 
+protected:
+    // After a switch of language: the .ui's texts, the program's own texts,
+    // and the captions' sizes again; the number texts stay as they are.
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowAllSeries();
+    void RetranslateActions();
     void AddExploringActions();
     void ConnectResultsOut();
 
@@ -73,5 +80,6 @@ private:
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;
     QAction* calculateAction_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
     ResultsOut* results_ = nullptr;  // a child of the window
 };

@@ -6,6 +6,7 @@
 #include "LastFolder.h"
 #include "Printing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,9 +14,9 @@
 
 namespace {
 
-const QString PngFilter = QStringLiteral("PNG 画像 (*.png)");
-const QString SvgFilter = QStringLiteral("SVG 画像 (*.svg)");
-const QString PdfFilter = QStringLiteral("PDF 文書 (*.pdf)");
+QString PngFilter() { return QCoreApplication::translate("ChartContextMenu", "PNG 画像 (*.png)"); }
+QString SvgFilter() { return QCoreApplication::translate("ChartContextMenu", "SVG 画像 (*.svg)"); }
+QString PdfFilter() { return QCoreApplication::translate("ChartContextMenu", "PDF 文書 (*.pdf)"); }
 
 // The path with the suffix the chosen type asks for, when it has none of it.
 QString WithSuffix(QString path, const QString& suffix)
@@ -37,14 +38,14 @@ QString AskSavePath(QWidget* parent, const QString& caption, const QString& file
 void SaveImage(const ChartMenuTarget& target, QWidget* parent)
 {
     const ExportChart chart = target.Chart();
-    QString filter = PngFilter;
+    QString filter = PngFilter();
     const QString path =
-        AskSavePath(parent, QStringLiteral("グラフを画像として保存"), QString::fromStdString(chart.Data.FileStem) + ".png",
-                    PngFilter + ";;" + SvgFilter + ";;" + PdfFilter, &filter);
+        AskSavePath(parent, QCoreApplication::translate("ChartContextMenu", "グラフを画像として保存"), QString::fromStdString(chart.Data.FileStem) + ".png",
+                    PngFilter() + ";;" + SvgFilter() + ";;" + PdfFilter(), &filter);
     if (path.isEmpty() || !chart.Plot) return;
-    const ImageFormat format = filter == SvgFilter ? ImageFormat::Svg
-                               : filter == PdfFilter ? ImageFormat::Pdf
-                                                     : ImageFormat::Png;
+    const ImageFormat format = filter == SvgFilter() ? ImageFormat::Svg
+                               : filter == PdfFilter() ? ImageFormat::Pdf
+                                                       : ImageFormat::Png;
     SaveChartImage(*chart.Plot, format, WithSuffix(path, ImageSuffix(format)));
 }
 
@@ -52,7 +53,7 @@ void SaveCsv(const ChartMenuTarget& target, QWidget* parent)
 {
     const ExportChart chart = target.Chart();
     const QString filter = QStringLiteral("CSV (*.csv)");
-    const QString path = AskSavePath(parent, QStringLiteral("グラフのデータをCSVで保存"),
+    const QString path = AskSavePath(parent, QCoreApplication::translate("ChartContextMenu", "グラフのデータをCSVで保存"),
                                      QString::fromStdString(chart.Data.FileStem) + ".csv", filter, nullptr);
     if (path.isEmpty()) return;
     SaveChartCsv(chart.Data, target.Run(), WithSuffix(path, QStringLiteral("csv")));
@@ -64,18 +65,18 @@ QMenu* CreateChartContextMenu(const ChartMenuTarget& target, const QList<QAction
 {
     auto* menu = new QMenu(parent);
     const std::pair<QString, std::function<void()>> entries[] = {
-        {QStringLiteral("画像として保存..."), [target, parent] { SaveImage(target, parent); }},
-        {QStringLiteral("データをCSVで保存..."), [target, parent] { SaveCsv(target, parent); }},
-        {QStringLiteral("画像をコピー"),
+        {QCoreApplication::translate("ChartContextMenu", "画像として保存..."), [target, parent] { SaveImage(target, parent); }},
+        {QCoreApplication::translate("ChartContextMenu", "データをCSVで保存..."), [target, parent] { SaveCsv(target, parent); }},
+        {QCoreApplication::translate("ChartContextMenu", "画像をコピー"),
          [target] {
              if (QCustomPlot* plot = target.Chart().Plot) CopyChartImage(*plot);
          }},
-        {QStringLiteral("データをコピー"), [target] { CopyChartData(target.Chart().Data); }},
-        {QStringLiteral("印刷..."),
+        {QCoreApplication::translate("ChartContextMenu", "データをコピー"), [target] { CopyChartData(target.Chart().Data); }},
+        {QCoreApplication::translate("ChartContextMenu", "印刷..."),
          [target, parent] {
              if (QCustomPlot* plot = target.Chart().Plot) PrintChartWithDialog(*plot, parent);
          }},
-        {QStringLiteral("表示範囲を元に戻す"),
+        {QCoreApplication::translate("ChartContextMenu", "表示範囲を元に戻す"),
          [target] {
              if (QCustomPlot* plot = target.Chart().Plot) ResetChartZoom(*plot);
          }},

@@ -142,7 +142,7 @@ void ResultsOut::AskAndSaveEverything()
 {
     KeepDialogSettingsInThisRun();
     const QString folder =
-        QFileDialog::getExistingDirectory(&window_, QStringLiteral("すべてを保存するフォルダ"), LastFolder());
+        QFileDialog::getExistingDirectory(&window_, tr("すべてを保存するフォルダ"), LastFolder());
     if (folder.isEmpty()) return;
     LastFolder() = folder;
     SaveEverythingInto(folder);
