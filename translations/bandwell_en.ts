@@ -151,12 +151,6 @@ Double click: whole range</translation>
         <translation>applied voltage [V] as typed (default -1)</translation>
     </message>
     <message>
-        <source>pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。
-引数なしで起動するとウィンドウが開きます。</source>
-        <translation>Calculates the pn-junction diode once, then prints its numbers or saves the charts and data into a folder.
-Started without arguments, the program opens its window.</translation>
-    </message>
-    <message>
         <source>余分な引数です: %1</source>
         <translation>Unexpected arguments: %1</translation>
     </message>
@@ -201,8 +195,14 @@ Started without arguments, the program opens its window.</translation>
         <translation>show the version</translation>
     </message>
     <message>
-        <source>表示の言語: en (英語) または ja (日本語)。ほかの引数がなければ、その言語でウィンドウを開く</source>
-        <translation>language of the texts: en (English) or ja (Japanese); with no other argument, opens the window in it</translation>
+        <source>pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。
+引数なし (または --language だけ) で起動するとウィンドウが開きます。</source>
+        <translation>Calculates the pn-junction diode once, then prints its numbers or saves the charts and data into a folder.
+Started without arguments (or with --language only), the program opens its window.</translation>
+    </message>
+    <message>
+        <source>表示の言語: en (英語) または ja (日本語)</source>
+        <translation>language of the texts: en (English) or ja (Japanese)</translation>
     </message>
 </context>
 <context>
@@ -350,11 +350,11 @@ Started without arguments, the program opens its window.</translation>
     </message>
     <message>
         <source>接合面積</source>
-        <translation>Area</translation>
+        <translation>Junction area</translation>
     </message>
     <message>
         <source>印加電圧</source>
-        <translation>Bias</translation>
+        <translation>Applied bias</translation>
     </message>
     <message>
         <source>計算</source>
@@ -398,11 +398,11 @@ Started without arguments, the program opens its window.</translation>
     </message>
     <message>
         <source>拡散電位</source>
-        <translation>Diffusion pot.</translation>
+        <translation>Built-in potential</translation>
     </message>
     <message>
         <source>拡散電位 [V]</source>
-        <translation>Diffusion potential [V]</translation>
+        <translation>Built-in potential [V]</translation>
     </message>
     <message>
         <source>ドナー密度 [cm^-3]</source>
@@ -482,7 +482,7 @@ Started without arguments, the program opens its window.</translation>
     </message>
     <message>
         <source>翠嶺大学&#x3000;工学部&#x3000;電気電子工学科&#x3000;オストレル研究室</source>
-        <translation>Ostrel Laboratory, Suirei University</translation>
+        <translation>Ostrel Laboratory, Dept. of EEE, Suirei University</translation>
     </message>
     <message>
         <source>ピン留め</source>
@@ -631,7 +631,7 @@ Started without arguments, the program opens its window.</translation>
     </message>
     <message>
         <source>拡散電位</source>
-        <translation>Diffusion potential</translation>
+        <translation>Built-in potential</translation>
     </message>
     <message>
         <source>拡散電流 p型Si (x=-xp)</source>

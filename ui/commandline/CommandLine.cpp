@@ -52,7 +52,7 @@ public:
         parser.setApplicationDescription(
             QCoreApplication::translate("CommandLine",
                                         "pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。\n"
-                                        "引数なしで起動するとウィンドウが開きます。"));
+                                        "引数なし (または --language だけ) で起動するとウィンドウが開きます。"));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const InputOption& input : InputOptions) {
             inputs.emplace_back(QString::fromLatin1(input.Name), Tr(input.Description),
@@ -109,7 +109,7 @@ public:
                                QCoreApplication::translate("CommandLine", "バージョンを表示する")};
     QCommandLineOption language{
         QStringLiteral("language"),
-        QCoreApplication::translate("CommandLine", "表示の言語: en (英語) または ja (日本語)。ほかの引数がなければ、その言語でウィンドウを開く"),
+        QCoreApplication::translate("CommandLine", "表示の言語: en (英語) または ja (日本語)"),
         QStringLiteral("en|ja")};
 };
 
