@@ -315,7 +315,7 @@ private slots:
                 names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
             QCOMPARE(names, QStringList({"SaveChartImage", "SaveChartCsv", "CopyChartImage", "CopyChartData",
                                          "PrintChart", "ResetChartRange", "|", "ActionJunctionDetails", "ActionPin",
-                                         "ActionUnpin", ""}));
+                                         "ActionUnpin", "ActionLanguage", ""}));
             QCOMPARE(menus.front()->actions().back(), &extra);
 
             // The menu's data and image entries act on this chart.
