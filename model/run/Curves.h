@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Translatable.h"
+
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -58,23 +60,23 @@ constexpr std::uint32_t Fuchsia = 0xFFFF00FF;
 
 // In series order chart by chart.
 inline constexpr CurveRow CurveTable[] = {
-    {Curve::IvForward, Chart::IV, 0, "Series1", "forward", "順方向", {false, colours::Red, 1, LineStyle::Solid}},
-    {Curve::IvOperatingPoint, Chart::IV, 1, "Series12", "operating point", "動作点",
+    {Curve::IvForward, Chart::IV, 0, "Series1", "forward", BANDWELL_TRANSLATABLE("ChartValueTracer", "順方向"), {false, colours::Red, 1, LineStyle::Solid}},
+    {Curve::IvOperatingPoint, Chart::IV, 1, "Series12", "operating point", BANDWELL_TRANSLATABLE("ChartValueTracer", "動作点"),
      {true, colours::Lime, 1, LineStyle::Solid}},
-    {Curve::IvReverse, Chart::IV, 2, "Series10", "reverse", "逆方向", {false, colours::Blue, 1, LineStyle::Solid}},
-    {Curve::LogForward, Chart::LnIV, 0, "Series2", "forward", "順方向", {false, colours::Red, 1, LineStyle::Solid}},
-    {Curve::LogOperatingPoint, Chart::LnIV, 1, "Series11", "operating point", "動作点",
+    {Curve::IvReverse, Chart::IV, 2, "Series10", "reverse", BANDWELL_TRANSLATABLE("ChartValueTracer", "逆方向"), {false, colours::Blue, 1, LineStyle::Solid}},
+    {Curve::LogForward, Chart::LnIV, 0, "Series2", "forward", BANDWELL_TRANSLATABLE("ChartValueTracer", "順方向"), {false, colours::Red, 1, LineStyle::Solid}},
+    {Curve::LogOperatingPoint, Chart::LnIV, 1, "Series11", "operating point", BANDWELL_TRANSLATABLE("ChartValueTracer", "動作点"),
      {true, colours::Lime, 1, LineStyle::Solid}},
-    {Curve::LogReverse, Chart::LnIV, 2, "Series13", "reverse", "逆方向", {false, colours::Blue, 1, LineStyle::Solid}},
-    {Curve::ConductionBand, Chart::EnergyBand, 0, "Series3", "Ec", "伝導帯端 Ec",
+    {Curve::LogReverse, Chart::LnIV, 2, "Series13", "reverse", BANDWELL_TRANSLATABLE("ChartValueTracer", "逆方向"), {false, colours::Blue, 1, LineStyle::Solid}},
+    {Curve::ConductionBand, Chart::EnergyBand, 0, "Series3", "Ec", BANDWELL_TRANSLATABLE("ChartValueTracer", "伝導帯端 Ec"),
      {false, colours::Red, 2, LineStyle::Solid}},
-    {Curve::ValenceBand, Chart::EnergyBand, 1, "Series4", "Ev", "価電子帯端 Ev",
+    {Curve::ValenceBand, Chart::EnergyBand, 1, "Series4", "Ev", BANDWELL_TRANSLATABLE("ChartValueTracer", "価電子帯端 Ev"),
      {false, colours::Blue, 2, LineStyle::Solid}},
-    {Curve::FermiLevelN, Chart::EnergyBand, 2, "Series5", "Fermi level n", "フェルミ準位 (n 側)",
+    {Curve::FermiLevelN, Chart::EnergyBand, 2, "Series5", "Fermi level n", BANDWELL_TRANSLATABLE("ChartValueTracer", "フェルミ準位 (n 側)"),
      {false, colours::Red, 1, LineStyle::DashDot}},
-    {Curve::FermiLevelP, Chart::EnergyBand, 3, "Series6", "Fermi level p", "フェルミ準位 (p 側)",
+    {Curve::FermiLevelP, Chart::EnergyBand, 3, "Series6", "Fermi level p", BANDWELL_TRANSLATABLE("ChartValueTracer", "フェルミ準位 (p 側)"),
      {false, colours::Blue, 1, LineStyle::DashDot}},
-    {Curve::Potential, Chart::Voltage, 0, "Series9", "potential", "電位", {false, colours::Red, 1, LineStyle::Solid}},
+    {Curve::Potential, Chart::Voltage, 0, "Series9", "potential", BANDWELL_TRANSLATABLE("ChartValueTracer", "電位"), {false, colours::Red, 1, LineStyle::Solid}},
 };
 
 constexpr const CurveRow& RowOf(Curve curve) { return CurveTable[static_cast<int>(curve)]; }
@@ -113,12 +115,12 @@ struct ChartRow {
 
 // U+3000 ideographic space, U+03BC Greek small letter mu.
 inline constexpr ChartRow ChartTable[] = {
-    {Chart::IV, "current-voltage", {"V", "V", "V [V]", "電圧\u3000[V]"}, {"I", "A", "I [A]", "電流 I\u3000[A]"}},
-    {Chart::LnIV, "current-voltage-log", {"|V|", "V", "|V| [V]", "電圧\u3000[V]"}, {"|I|", "A", "|I| [A]", "| I |  [A]"}},
-    {Chart::EnergyBand, "band-diagram", {"x", "\u03BCm", "x [um]", "距離\u3000[\u03BCm]"},
-     {"E", "eV", "E [eV]", "エネルギー\u3000[eV]"}},
-    {Chart::Voltage, "potential", {"x", "\u03BCm", "x [um]", "距離\u3000[\u03BCm]"},
-     {"V", "V", "potential [V]", "電圧\u3000[V]"}},
+    {Chart::IV, "current-voltage", {"V", "V", "V [V]", BANDWELL_TRANSLATABLE("ChartPanels", "電圧\u3000[V]")}, {"I", "A", "I [A]", BANDWELL_TRANSLATABLE("ChartPanels", "電流 I\u3000[A]")}},
+    {Chart::LnIV, "current-voltage-log", {"|V|", "V", "|V| [V]", BANDWELL_TRANSLATABLE("ChartPanels", "電圧\u3000[V]")}, {"|I|", "A", "|I| [A]", "| I |  [A]"}},
+    {Chart::EnergyBand, "band-diagram", {"x", "\u03BCm", "x [um]", BANDWELL_TRANSLATABLE("ChartPanels", "距離\u3000[\u03BCm]")},
+     {"E", "eV", "E [eV]", BANDWELL_TRANSLATABLE("ChartPanels", "エネルギー\u3000[eV]")}},
+    {Chart::Voltage, "potential", {"x", "\u03BCm", "x [um]", BANDWELL_TRANSLATABLE("ChartPanels", "距離\u3000[\u03BCm]")},
+     {"V", "V", "potential [V]", BANDWELL_TRANSLATABLE("ChartPanels", "電圧\u3000[V]")}},
 };
 
 constexpr const ChartRow& RowOf(Chart chart) { return ChartTable[static_cast<int>(chart)]; }

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "PotentialProfile.h"
+#include "Translatable.h"
 #include "Units.h"
 
 #include <algorithm>
@@ -61,20 +62,20 @@ physics::JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run)
 const std::vector<DetailQuantity>& DetailQuantities()
 {
     static const std::vector<DetailQuantity> quantities = {
-        {"intrinsic_density", "真性キャリア密度 ni", "cm^-3"},
-        {"thermal_voltage", "熱電圧 kT/q", "V"},
-        {"depletion_width_n", "n側空乏層幅 xn", "µm"},
-        {"depletion_width_p", "p側空乏層幅 xp", "µm"},
-        {"depletion_width", "空乏層幅 W", "µm"},
-        {"maximum_field", "最大電界 Emax", "V/cm"},
-        {"junction_capacitance", "接合容量 Cj", "pF"},
-        {"capacitance_per_area", "単位面積あたりの接合容量 Cj/A", "nF/cm^2"},
-        {"saturation_current", "飽和電流 Is", "A"},
-        {"total_current", "全電流 I", "A"},
-        {"electron_diffusion_length", "電子の拡散長 Ln", "µm"},
-        {"hole_diffusion_length", "正孔の拡散長 Lp", "µm"},
-        {"electron_diffusion_coefficient", "電子の拡散係数 Dn", "cm^2/s"},
-        {"hole_diffusion_coefficient", "正孔の拡散係数 Dp", "cm^2/s"},
+        {"intrinsic_density", BANDWELL_TRANSLATABLE("ValueNames", "真性キャリア密度 ni"), "cm^-3"},
+        {"thermal_voltage", BANDWELL_TRANSLATABLE("ValueNames", "熱電圧 kT/q"), "V"},
+        {"depletion_width_n", BANDWELL_TRANSLATABLE("ValueNames", "n側空乏層幅 xn"), "µm"},
+        {"depletion_width_p", BANDWELL_TRANSLATABLE("ValueNames", "p側空乏層幅 xp"), "µm"},
+        {"depletion_width", BANDWELL_TRANSLATABLE("ValueNames", "空乏層幅 W"), "µm"},
+        {"maximum_field", BANDWELL_TRANSLATABLE("ValueNames", "最大電界 Emax"), "V/cm"},
+        {"junction_capacitance", BANDWELL_TRANSLATABLE("ValueNames", "接合容量 Cj"), "pF"},
+        {"capacitance_per_area", BANDWELL_TRANSLATABLE("ValueNames", "単位面積あたりの接合容量 Cj/A"), "nF/cm^2"},
+        {"saturation_current", BANDWELL_TRANSLATABLE("ValueNames", "飽和電流 Is"), "A"},
+        {"total_current", BANDWELL_TRANSLATABLE("ValueNames", "全電流 I"), "A"},
+        {"electron_diffusion_length", BANDWELL_TRANSLATABLE("ValueNames", "電子の拡散長 Ln"), "µm"},
+        {"hole_diffusion_length", BANDWELL_TRANSLATABLE("ValueNames", "正孔の拡散長 Lp"), "µm"},
+        {"electron_diffusion_coefficient", BANDWELL_TRANSLATABLE("ValueNames", "電子の拡散係数 Dn"), "cm^2/s"},
+        {"hole_diffusion_coefficient", BANDWELL_TRANSLATABLE("ValueNames", "正孔の拡散係数 Dp"), "cm^2/s"},
     };
     return quantities;
 }

@@ -3,6 +3,7 @@
 #include "BandwellError.h"
 #include "NumberText.h"
 #include "Units.h"
+#include "Translatable.h"
 
 #include <charconv>
 #include <system_error>
@@ -19,17 +20,17 @@ struct ValueRow {
 // The window's own headings name the numbers; the inputs are marked as such
 // because the echoes carry the same headings.
 constexpr ValueRow FieldRows[] = {
-    {"donor_density_input", "ドナー密度（入力）", TextId::EditDonorDensity, "cm^-3"},
-    {"acceptor_density_input", "アクセプタ密度（入力）", TextId::EditAcceptorDensity, "cm^-3"},
-    {"junction_area_input", "接合面積（入力）", TextId::EditJunctionArea, "mm^2"},
-    {"bias_input", "印加電圧（入力）", TextId::EditBias, "V"},
-    {"donor_density", "ドナー密度", TextId::LabelDonorDensity, "cm^-3"},
-    {"acceptor_density", "アクセプタ密度", TextId::LabelAcceptorDensity, "cm^-3"},
-    {"junction_area", "接合面積", TextId::LabelJunctionArea, "mm^2"},
-    {"bias", "印加電圧", TextId::LabelBias, "V"},
-    {"diffusion_potential", "拡散電位", TextId::LabelDiffusionPotential, "V"},
-    {"diffusion_current_n", "拡散電流 p型Si (x=-xp)", TextId::LabelDiffusionCurrentN, "A"},
-    {"diffusion_current_p", "拡散電流 n型Si (x=xn)", TextId::LabelDiffusionCurrentP, "A"},
+    {"donor_density_input", BANDWELL_TRANSLATABLE("ValueNames", "ドナー密度（入力）"), TextId::EditDonorDensity, "cm^-3"},
+    {"acceptor_density_input", BANDWELL_TRANSLATABLE("ValueNames", "アクセプタ密度（入力）"), TextId::EditAcceptorDensity, "cm^-3"},
+    {"junction_area_input", BANDWELL_TRANSLATABLE("ValueNames", "接合面積（入力）"), TextId::EditJunctionArea, "mm^2"},
+    {"bias_input", BANDWELL_TRANSLATABLE("ValueNames", "印加電圧（入力）"), TextId::EditBias, "V"},
+    {"donor_density", BANDWELL_TRANSLATABLE("ValueNames", "ドナー密度"), TextId::LabelDonorDensity, "cm^-3"},
+    {"acceptor_density", BANDWELL_TRANSLATABLE("ValueNames", "アクセプタ密度"), TextId::LabelAcceptorDensity, "cm^-3"},
+    {"junction_area", BANDWELL_TRANSLATABLE("ValueNames", "接合面積"), TextId::LabelJunctionArea, "mm^2"},
+    {"bias", BANDWELL_TRANSLATABLE("ValueNames", "印加電圧"), TextId::LabelBias, "V"},
+    {"diffusion_potential", BANDWELL_TRANSLATABLE("ValueNames", "拡散電位"), TextId::LabelDiffusionPotential, "V"},
+    {"diffusion_current_n", BANDWELL_TRANSLATABLE("ValueNames", "拡散電流 p型Si (x=-xp)"), TextId::LabelDiffusionCurrentN, "A"},
+    {"diffusion_current_p", BANDWELL_TRANSLATABLE("ValueNames", "拡散電流 n型Si (x=xn)"), TextId::LabelDiffusionCurrentP, "A"},
 };
 
 // A field quoted when it holds the separator, a quote or a line break.
@@ -60,7 +61,7 @@ std::vector<ShownValue> MainWindowValues(const RunTexts& texts, std::optional<do
     for (const ValueRow& row : FieldRows) values.push_back({row.Key, row.Name, texts.at(row.Field), row.Unit});
     const std::string current =
         operatingCurrent ? FormatNumberText(*operatingCurrent) : FormatIntegerText(0);
-    values.push_back({"total_current", "電流", current, "A"});
+    values.push_back({"total_current", BANDWELL_TRANSLATABLE("ValueNames", "電流"), current, "A"});
     return values;
 }
 

@@ -4,9 +4,11 @@
 #include "ChartAxisTickers.h"
 #include "ChartNavigator.h"
 #include "JapaneseFont.h"
+#include "Retranslate.h"
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -75,6 +77,24 @@ const ChartSettings& SettingsOf(Chart chart)
 constexpr int AxisFontPixels = 12;
 constexpr int CaptionFontPixels = 16;
 
+// An axis title in the chosen language; the units and symbols in it stay.
+QString AxisTitle(const char* source) { return QCoreApplication::translate("ChartPanels", source); }
+
+// The titles come back in the new language after a switch; the sources stay
+// with the plot, which may be configured again.
+void RetranslateTitlesOnLanguageChange(QCustomPlot& plot, const AxisSettings& bottom, const AxisSettings& left)
+{
+    plot.setProperty("bottomTitleSource", QByteArray(bottom.Title));
+    plot.setProperty("leftTitleSource", QByteArray(left.Title));
+    if (plot.property("retranslatesTitles").toBool()) return;
+    plot.setProperty("retranslatesTitles", true);
+    OnLanguageChange(plot, [&plot] {
+        plot.xAxis->setLabel(AxisTitle(plot.property("bottomTitleSource").toByteArray().constData()));
+        plot.yAxis->setLabel(AxisTitle(plot.property("leftTitleSource").toByteArray().constData()));
+        plot.replot(QCustomPlot::rpQueuedReplot);
+    });
+}
+
 void ConfigureShownAxis(QCPAxis& axis, const AxisSettings& settings)
 {
     axis.setVisible(true);
@@ -86,7 +106,7 @@ void ConfigureShownAxis(QCPAxis& axis, const AxisSettings& settings)
     axis.setRange(settings.Minimum, settings.Maximum);
 
     const QFont font = JapaneseFont(AxisFontPixels);
-    axis.setLabel(QString::fromUtf8(settings.Title));
+    axis.setLabel(AxisTitle(settings.Title));
     axis.setLabelFont(font);
     axis.setSelectedLabelFont(font);
     axis.setLabelColor(Qt::black);
@@ -256,6 +276,7 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     ConfigureShownAxis(*plot.yAxis, left);
     ConfigureFrameAxis(*plot.xAxis2);
     ConfigureFrameAxis(*plot.yAxis2);
+    RetranslateTitlesOnLanguageChange(plot, bottom, left);
 
     // Graphs in series order: drawn in this order, each over the ones before,
     // clipped to the plot area.

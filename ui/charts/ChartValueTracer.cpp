@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -17,9 +18,10 @@ QString ValueLine(const QString& quantity, double value, const QString& unit)
     return QStringLiteral("%1 = %2 %3").arg(quantity, QString::fromStdString(FormatNumberText(value)), unit);
 }
 
-QString ValueLine(const char* quantity, double value, const char* unit)
+QString ValueLine(const QString& quantity, double value, const char* unit)
 {
-    return ValueLine(QString::fromUtf8(quantity), value, QString::fromUtf8(unit));
+    return QStringLiteral("%1 = %2 %3")
+        .arg(quantity, QString::fromStdString(FormatNumberText(value)), QString::fromUtf8(unit));
 }
 
 bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; }
@@ -29,7 +31,7 @@ bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; 
 QString CurveWords(Chart chart, int index)
 {
     const std::optional<CurveRow> row = RowAt(chart, index);
-    return row ? QString::fromUtf8(row->Words) : QString();
+    return row ? QCoreApplication::translate("ChartValueTracer", row->Words) : QString();
 }
 
 ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&plot), plot_(plot), chart_(chart)
@@ -91,8 +93,7 @@ ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, TraceWords words)
 
 QString ChartValueTracer::HintText()
 {
-    return QString::fromUtf8(
-        "右クリック: メニュー\n左ドラッグ: 拡大\n右ドラッグ: 移動\nダブルクリック: 元の範囲に戻す");
+    return tr("右クリック: メニュー\n左ドラッグ: 拡大\n右ドラッグ: 移動\nダブルクリック: 元の範囲に戻す");
 }
 
 QCPItemTracer& ChartValueTracer::Mark()
@@ -208,9 +209,9 @@ std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos
     TracedValue traced{marked->Graph, x, marked->Energy, words_.Curves.value(marked->Graph)};
     traced.Text += '\n' + ValueLine(words_.X, x, words_.XUnit);
     for (const Level& level : levels) {
-        const char* quantity = level.Graph == Ec   ? RowOf(Curve::ConductionBand).Key
-                               : level.Graph == Ev ? RowOf(Curve::ValenceBand).Key
-                                                   : "フェルミ準位";
+        const QString quantity = level.Graph == Ec   ? QString::fromUtf8(RowOf(Curve::ConductionBand).Key)
+                                 : level.Graph == Ev ? QString::fromUtf8(RowOf(Curve::ValenceBand).Key)
+                                                     : tr("フェルミ準位");
         traced.Text += '\n' + ValueLine(quantity, level.Energy, RowOf(Chart::EnergyBand).Y.Unit);
     }
     return traced;

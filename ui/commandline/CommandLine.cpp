@@ -6,6 +6,9 @@
 #include "ConditionValues.h"
 #include "ErrorBox.h"
 #include "InputRanges.h"
+#include "LanguageChoice.h"
+#include "ModelTexts.h"
+#include "Translators.h"
 #include "JunctionDetails.h"
 #include "NumericalRun.h"
 #include "NumberText.h"
@@ -33,17 +36,19 @@ struct InputOption {
 };
 
 const InputOption InputOptions[] = {
-    {"donor", &InputTexts::Donor, "ドナー密度", "cm^-3", inputs::Density.Default, "donor_density"},
-    {"acceptor", &InputTexts::Acceptor, "アクセプタ密度", "cm^-3", inputs::Density.Default, "acceptor_density"},
-    {"area", &InputTexts::Area, "接合面積", "mm^2", inputs::Area.Default, "junction_area"},
-    {"bias", &InputTexts::Bias, "印加電圧", "V", inputs::Bias.Default, "bias"},
+    {"donor", &InputTexts::Donor, QT_TRANSLATE_NOOP("CommandLine", "ドナー密度"), "cm^-3", inputs::Density.Default, "donor_density"},
+    {"acceptor", &InputTexts::Acceptor, QT_TRANSLATE_NOOP("CommandLine", "アクセプタ密度"), "cm^-3", inputs::Density.Default, "acceptor_density"},
+    {"area", &InputTexts::Area, QT_TRANSLATE_NOOP("CommandLine", "接合面積"), "mm^2", inputs::Area.Default, "junction_area"},
+    {"bias", &InputTexts::Bias, QT_TRANSLATE_NOOP("CommandLine", "印加電圧"), "V", inputs::Bias.Default, "bias"},
 };
+
+QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
 
 // "ドナー密度 [cm^-3] の入力 (既定 1E15)".
 QString HelpOf(const InputOption& input)
 {
-    return QStringLiteral("%1 [%2] の入力 (既定 %3)")
-        .arg(QString::fromUtf8(input.Description), QString::fromUtf8(input.Unit),
+    return QCoreApplication::translate("CommandLine", "%1 [%2] の入力 (既定 %3)")
+        .arg(Tr(input.Description), QString::fromUtf8(input.Unit),
              QString::fromStdString(FormatNumberText(input.Default)));
 }
 
@@ -59,10 +64,11 @@ class Options {
 public:
     Options()
     {
-        parser.setApplicationDescription(QStringLiteral(
-            "pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。\n"
-            "引数なしで起動するとウィンドウが開きます。\n"
-            "--scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。"));
+        parser.setApplicationDescription(
+            QCoreApplication::translate("CommandLine",
+                                        "pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。\n"
+                                        "引数なし (または --language だけ) で起動するとウィンドウが開きます。\n"
+                                        "--scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。"));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const InputOption& input : InputOptions) {
             inputs.emplace_back(QString::fromLatin1(input.Name), HelpOf(input), QStringLiteral("TEXT"));
@@ -79,6 +85,7 @@ public:
         parser.addOption(idealDepletion);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(language);
     }
 
     // Empty when the arguments are valid, else what is wrong with them.
@@ -87,52 +94,61 @@ public:
         if (!parser.parse(arguments)) return parser.errorText();
         if (parser.isSet(help) || parser.isSet(version)) return {};
         if (!parser.positionalArguments().isEmpty())
-            return QStringLiteral("余分な引数です: %1").arg(parser.positionalArguments().join(' '));
+            return QCoreApplication::translate("CommandLine", "余分な引数です: %1")
+                .arg(parser.positionalArguments().join(' '));
+        if (parser.isSet(language) && !LanguageFromCode(parser.value(language)))
+            return QCoreApplication::translate("CommandLine", "--language は en か ja です: %1")
+                .arg(parser.value(language));
         if (!parser.isSet(values) && !parser.isSet(exportTo))
-            return QStringLiteral("--values か --export DIR を指定してください");
+            return QCoreApplication::translate("CommandLine", "--values か --export DIR を指定してください");
         if (parser.isSet(format) && !parser.isSet(exportTo))
-            return QStringLiteral("--format は --export と共に指定してください");
+            return QCoreApplication::translate("CommandLine", "--format は --export と共に指定してください");
         if (parser.isSet(exportTo) && parser.value(exportTo).isEmpty())
-            return QStringLiteral("--export のフォルダが空です");
+            return QCoreApplication::translate("CommandLine", "--export のフォルダが空です");
         if (!parser.isSet(solve) &&
             (parser.isSet(lengthP) || parser.isSet(lengthN) || parser.isSet(idealDepletion)))
-            return QStringLiteral("--length-p, --length-n, --ideal-depletion は --solve と共に指定してください");
+            return QCoreApplication::translate("CommandLine", "--length-p, --length-n, --ideal-depletion は --solve と共に指定してください");
         for (const QCommandLineOption* length : {&lengthP, &lengthN}) {
             bool number = false;
             if (parser.isSet(*length)) parser.value(*length).toDouble(&number);
             if (parser.isSet(*length) && !number)
-                return QStringLiteral("--%1 は数 [µm] です: %2").arg(length->names().first(), parser.value(*length));
+                return QCoreApplication::translate("CommandLine", "--%1 は数 [µm] です: %2").arg(length->names().first(), parser.value(*length));
         }
         const QString type = parser.value(format).toLower();
         if (type != "png" && type != "svg" && type != "pdf")
-            return QStringLiteral("--format は png, svg, pdf のいずれかです: %1").arg(parser.value(format));
+            return QCoreApplication::translate("CommandLine", "--format は png, svg, pdf のいずれかです: %1")
+                .arg(parser.value(format));
         return {};
     }
 
     QCommandLineParser parser;
     std::vector<QCommandLineOption> inputs;
-    QCommandLineOption material{QStringLiteral("material"), QStringLiteral("材料: si (既定)、ge、gaas"),
+    QCommandLineOption material{QStringLiteral("material"), QCoreApplication::translate("CommandLine", "材料: si (既定)、ge、gaas"),
                                 QStringLiteral("si|ge|gaas")};
-    QCommandLineOption temperature{QStringLiteral("temperature"), QStringLiteral("温度 [K] (77 〜 500、既定 300)"),
+    QCommandLineOption temperature{QStringLiteral("temperature"), QCoreApplication::translate("CommandLine", "温度 [K] (77 〜 500、既定 300)"),
                                    QStringLiteral("K")};
-    QCommandLineOption values{QStringLiteral("values"), QStringLiteral("表示される数値をすべて「キー<TAB>テキスト<TAB>単位」で出力する")};
+    QCommandLineOption values{QStringLiteral("values"), QCoreApplication::translate("CommandLine", "表示される数値をすべて「キー<TAB>テキスト<TAB>単位」で出力する")};
     QCommandLineOption exportTo{QStringLiteral("export"),
-                                QStringLiteral("Ctrl+S と同じもの (CSV、画像、values.txt) を DIR に保存する"),
+                                QCoreApplication::translate("CommandLine", "Ctrl+S と同じもの (CSV、画像、values.txt) を DIR に保存する"),
                                 QStringLiteral("DIR")};
-    QCommandLineOption format{QStringLiteral("format"), QStringLiteral("画像の形式: png (既定)、svg、pdf"),
+    QCommandLineOption format{QStringLiteral("format"), QCoreApplication::translate("CommandLine", "画像の形式: png (既定)、svg、pdf"),
                               QStringLiteral("png|svg|pdf"), QStringLiteral("png")};
     QCommandLineOption solve{QStringLiteral("solve"),
-                             QStringLiteral("ドリフト拡散方程式も解く: --values に numerical_current と ideality_factor、"
+                             QCoreApplication::translate("CommandLine", "ドリフト拡散方程式も解く: --values に numerical_current と ideality_factor、"
                                             "--export に numerical-current-voltage.csv と numerical-profiles.csv")};
-    QCommandLineOption lengthP{QStringLiteral("length-p"), QStringLiteral("--solve の p 領域の長さ [µm] (既定 5 Ln)"),
+    QCommandLineOption lengthP{QStringLiteral("length-p"), QCoreApplication::translate("CommandLine", "--solve の p 領域の長さ [µm] (既定 5 Ln)"),
                                QStringLiteral("UM")};
-    QCommandLineOption lengthN{QStringLiteral("length-n"), QStringLiteral("--solve の n 領域の長さ [µm] (既定 5 Lp)"),
+    QCommandLineOption lengthN{QStringLiteral("length-n"), QCoreApplication::translate("CommandLine", "--solve の n 領域の長さ [µm] (既定 5 Lp)"),
                                QStringLiteral("UM")};
     QCommandLineOption idealDepletion{QStringLiteral("ideal-depletion"),
-                                      QStringLiteral("--solve で空乏層 (-xp … xn) 内の再結合を止める")};
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示する")};
+                                      QCoreApplication::translate("CommandLine", "--solve で空乏層 (-xp … xn) 内の再結合を止める")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "この説明を表示する")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("バージョンを表示する")};
+                               QCoreApplication::translate("CommandLine", "バージョンを表示する")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine", "表示の言語: en (英語) または ja (日本語)"),
+        QStringLiteral("en|ja")};
 };
 
 // The typed texts as given, as the window would hold them before Calculate;
@@ -174,7 +190,7 @@ void PutConditionsFirst(const Options& options, const CalculationConditions& con
 
 int BadInput(const BandwellError& error)
 {
-    Print(stderr, ErrorBoxText(QString::fromStdString(error.Message())) + '\n');
+    Print(stderr, ErrorBoxText(TranslatedMessage(error)) + '\n');
     return CommandLineStatus::BadInput;
 }
 
@@ -235,16 +251,35 @@ void SaveNumericalTables(const QString& folder, const NumericalRun& numerical, c
     SaveBytes(folder + "/numerical-profiles.csv", QByteArray::fromStdString(NumericalProfilesCsv(numerical, run)));
 }
 
+// Installs the language's catalogues in the application object there is now;
+// a missing one is told on standard error, and the texts stay in Japanese.
+void InstallOrTell(Language language)
+{
+    try {
+        InstallLanguage(language);
+    } catch (const BandwellError& error) {
+        Print(stderr, error.Message() + '\n');
+    }
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // Only translations need an application object before the calculation:
+    // Japanese, the source language, runs without one, as it always has.
+    const Language language = StartLanguage(FindLanguageArgument(arguments).Chosen);
+    std::optional<QCoreApplication> core;
+    if (language == Language::English) {
+        core.emplace(argc, argv);
+        InstallOrTell(language);
+    }
     Options options;
     const QString usageError = options.Parse(arguments);
     if (!usageError.isEmpty() || options.parser.isSet(options.help) || options.parser.isSet(options.version)) {
-        QCoreApplication application(argc, argv);
+        if (!core) core.emplace(argc, argv);
         QCoreApplication::setApplicationVersion(QString::fromStdString(ProgramVersion()));
         if (!usageError.isEmpty()) {
             Print(stderr, usageError + "\n\n" + options.parser.helpText());
@@ -289,7 +324,9 @@ int RunCommandLine(int argc, char** argv)
 
     // --export draws offscreen, so no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    core.reset();
     BandwellApplication application(argc, argv);
+    if (language == Language::English) InstallOrTell(language);
     try {
         values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
                                TypedInputs(options), conditions);
@@ -298,7 +335,7 @@ int RunCommandLine(int argc, char** argv)
             AppendNewValues(values, NumericalValues(*numerical));
         }
     } catch (const WriteError& error) {
-        Print(stderr, error.Message() + '\n');
+        Print(stderr, TranslatedMessage(error) + '\n');
         return CommandLineStatus::WriteFailed;
     } catch (const BandwellError& error) {
         return BadInput(error);

@@ -1,14 +1,21 @@
 #include "JunctionDetailsLink.h"
 
 #include "JunctionDetailsWindow.h"
+#include "Retranslate.h"
 #include "WindowScale.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 JunctionDetailsLink::JunctionDetailsLink(QWidget& mainWindow)
 {
-    open_ = new QAction(QStringLiteral("接合の詳細..."), &mainWindow);
+    open_ = new QAction(&mainWindow);
+    const auto retranslate = [action = open_] {
+        action->setText(QCoreApplication::translate("JunctionDetails", "接合の詳細..."));
+    };
+    retranslate();
+    OnLanguageChange(mainWindow, retranslate);
     open_->setObjectName(QStringLiteral("ActionJunctionDetails"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     open_->setShortcutVisibleInContextMenu(true);

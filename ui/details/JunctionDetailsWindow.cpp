@@ -6,6 +6,7 @@
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
 #include "JapaneseFont.h"
+#include "ModelTexts.h"
 #include "NumberText.h"
 #include "ResultFiles.h"
 #include "ResultTables.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -75,20 +78,20 @@ const std::array<DetailChartSettings, TFormJunctionDetails::ChartCount>& DetailC
 {
     static const std::array<DetailChartSettings, TFormJunctionDetails::ChartCount> charts = {{
         {"ChartSpaceCharge",
-         {false, -3.0, 3.0, 0.01, false, AxisLabelPattern::FixedOneToThree, "距離\u3000[\u03BCm]"},
-         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, "空間電荷 ρ/q\u3000[cm^-3]"},
+         {false, -3.0, 3.0, 0.01, false, AxisLabelPattern::FixedOneToThree, QT_TRANSLATE_NOOP("ChartPanels", "距離\u3000[\u03BCm]")},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "空間電荷 ρ/q\u3000[cm^-3]")},
          {{"space charge", false, Red, 1, Qt::SolidLine}}},
         {"ChartField",
-         {false, -3.0, 3.0, 0.01, false, AxisLabelPattern::FixedOneToThree, "距離\u3000[\u03BCm]"},
-         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, "電界 E\u3000[V/cm]"},
+         {false, -3.0, 3.0, 0.01, false, AxisLabelPattern::FixedOneToThree, QT_TRANSLATE_NOOP("ChartPanels", "距離\u3000[\u03BCm]")},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電界 E\u3000[V/cm]")},
          {{"field", false, Blue, 1, Qt::SolidLine}}},
         {"ChartCapacitance",
-         {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, "電圧\u3000[V]"},
-         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, "接合容量 Cj\u3000[pF]"},
+         {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, QT_TRANSLATE_NOOP("ChartPanels", "電圧\u3000[V]")},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "接合容量 Cj\u3000[pF]")},
          {{"capacitance", false, Red, 1, Qt::SolidLine}}},
         {"ChartInverseCapacitanceSquared",
-         {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, "電圧\u3000[V]"},
-         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, "1/Cj²\u3000[pF^-2]"},
+         {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, QT_TRANSLATE_NOOP("ChartPanels", "電圧\u3000[V]")},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "1/Cj²\u3000[pF^-2]")},
          {{"inverse capacitance squared", false, Red, 1, Qt::SolidLine},
           {"intercept", true, Lime, 1, Qt::SolidLine}}},
     }};
@@ -119,7 +122,6 @@ QLabel* NewLabel(const QString& text, QWidget* parent)
 TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormJunctionDetails"));
-    setWindowTitle(QStringLiteral("接合の詳細"));
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(JapaneseFont(TextPixels));
@@ -130,10 +132,11 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
     const std::vector<ShownValue> placeholders = JunctionDetailPlaceholders(NoValue);
     for (int row = 0; row < static_cast<int>(placeholders.size()); ++row) {
         const ShownValue& value = placeholders[static_cast<std::size_t>(row)];
-        values->addWidget(NewLabel(QString::fromStdString(value.Name), this), row, 0);
+        QLabel* name = NewLabel(QString(), this);
+        values->addWidget(name, row, 0);
+        nameLabels_.push_back(name);
         QLabel* text = NewLabel(QString(), this);
         text->setObjectName(QString::fromStdString(value.Key));
-        text->setAccessibleName(QString::fromStdString(value.Name));
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text->setCursor(Qt::IBeamCursor);
         text->setMinimumWidth(150);
@@ -150,7 +153,6 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
         const DetailChartSettings& settings = DetailCharts()[static_cast<std::size_t>(k)];
         auto* plot = new QCustomPlot(this);
         plot->setObjectName(QString::fromUtf8(settings.ObjectName));
-        plot->setAccessibleName(QString::fromUtf8(settings.Left.Title));
         plot->setMinimumSize(400, 300);
         ConfigureChartPlot(*plot, settings.Bottom, settings.Left, settings.Series);
         plots_[static_cast<std::size_t>(k)] = plot;
@@ -186,7 +188,8 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
         return chart.has_value();
     });
 
-    auto* copy = new QAction(QStringLiteral("値をすべてコピー"), this);
+    copyAction_ = new QAction(this);
+    QAction* copy = copyAction_;
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copy, &QAction::triggered, this, [this] { CopyValues(); });
     addAction(copy);
@@ -196,7 +199,36 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
+    Retranslate();
     ShowNoRun();
+}
+
+void TFormJunctionDetails::Retranslate()
+{
+    setWindowTitle(tr("接合の詳細"));
+    const std::vector<ShownValue> names = WithTranslatedNames(JunctionDetailPlaceholders(NoValue));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        nameLabels_[i]->setText(QString::fromStdString(names[i].Name));
+        valueLabels_[i]->setAccessibleName(QString::fromStdString(names[i].Name));
+    }
+    for (int k = 0; k < ChartCount; ++k)
+        ChartPlot(k).setAccessibleName(
+            QCoreApplication::translate("ChartPanels", DetailCharts()[static_cast<std::size_t>(k)].Left.Title));
+    copyAction_->setText(tr("値をすべてコピー"));
+    ShowInterceptText();
+}
+
+void TFormJunctionDetails::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TFormJunctionDetails::ShowInterceptText()
+{
+    interceptText_->setText(intercept_.Exists ? tr("電圧軸との交点 %1 V")
+                                                    .arg(QString::fromStdString(FormatNumberText(intercept_.Voltage)))
+                                              : QString());
 }
 
 TFormJunctionDetails::~TFormJunctionDetails() = default;
@@ -221,10 +253,8 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
         navigator.SetHomeRanges(bottom, DataRange(chart, QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
         navigator.ResetZoom();
     }
-    const LineIntercept intercept = InverseCapacitanceIntercept(run);
-    interceptText_->setText(intercept.Exists ? QStringLiteral("電圧軸との交点 %1 V")
-                                                   .arg(QString::fromStdString(FormatNumberText(intercept.Voltage)))
-                                             : QString());
+    intercept_ = InverseCapacitanceIntercept(run);
+    ShowInterceptText();
 }
 
 void TFormJunctionDetails::ShowNoRun()
@@ -241,7 +271,8 @@ void TFormJunctionDetails::ShowNoRun()
                                 QCPRange(settings.Left.Minimum, settings.Left.Maximum));
         navigator.ResetZoom();
     }
-    interceptText_->setText(QString());
+    intercept_ = LineIntercept{};
+    ShowInterceptText();
 }
 
 void TFormJunctionDetails::ShowValues(const std::vector<ShownValue>& values)
@@ -252,7 +283,11 @@ void TFormJunctionDetails::ShowValues(const std::vector<ShownValue>& values)
 
 QString TFormJunctionDetails::ValuesText() const
 {
-    return QString::fromStdString(ValueTable(shown_));
+    QString text;
+    for (const ShownValue& value : shown_)
+        text += QCoreApplication::translate("ValueNames", value.Name.c_str()) +
+                QString::fromStdString("\t" + value.Text + "\t" + value.Unit + "\n");
+    return text;
 }
 
 void TFormJunctionDetails::CopyValues() const { QGuiApplication::clipboard()->setText(ValuesText()); }

@@ -54,14 +54,23 @@ public:
     // 0 space charge, 1 field, 2 capacitance, 3 inverse capacitance squared.
     QCustomPlot& ChartPlot(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowValues(const std::vector<ShownValue>& values);
+    // The window's own texts in the chosen language.
+    void Retranslate();
+    void ShowInterceptText();
 
     std::vector<ShownValue> shown_;
     std::optional<CompletedRun> run_;
     QLabel* inputs_ = nullptr;
     QList<QAction*> chartMenuActions_;
+    std::vector<QLabel*> nameLabels_;
     std::vector<QLabel*> valueLabels_;
+    LineIntercept intercept_;
+    QAction* copyAction_ = nullptr;
     std::array<QCustomPlot*, ChartCount> plots_{};
     QCPItemText* interceptText_ = nullptr;
 };

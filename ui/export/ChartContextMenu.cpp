@@ -7,6 +7,7 @@
 #include "Printing.h"
 #include "SavePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,14 +23,14 @@ struct Filter {
 };
 
 // Image types first; the data's own entry offers CSV first.
-constexpr Filter ImageFilters[] = {{"PNG 画像 (*.png)", SaveFormat::Png},
-                                   {"SVG 画像 (*.svg)", SaveFormat::Svg},
-                                   {"PDF 文書 (*.pdf)", SaveFormat::Pdf},
+constexpr Filter ImageFilters[] = {{QT_TRANSLATE_NOOP("ChartContextMenu", "PNG 画像 (*.png)"), SaveFormat::Png},
+                                   {QT_TRANSLATE_NOOP("ChartContextMenu", "SVG 画像 (*.svg)"), SaveFormat::Svg},
+                                   {QT_TRANSLATE_NOOP("ChartContextMenu", "PDF 文書 (*.pdf)"), SaveFormat::Pdf},
                                    {"CSV (*.csv)", SaveFormat::Csv}};
 constexpr Filter DataFilters[] = {{"CSV (*.csv)", SaveFormat::Csv},
-                                  {"PNG 画像 (*.png)", SaveFormat::Png},
-                                  {"SVG 画像 (*.svg)", SaveFormat::Svg},
-                                  {"PDF 文書 (*.pdf)", SaveFormat::Pdf}};
+                                  {QT_TRANSLATE_NOOP("ChartContextMenu", "PNG 画像 (*.png)"), SaveFormat::Png},
+                                  {QT_TRANSLATE_NOOP("ChartContextMenu", "SVG 画像 (*.svg)"), SaveFormat::Svg},
+                                  {QT_TRANSLATE_NOOP("ChartContextMenu", "PDF 文書 (*.pdf)"), SaveFormat::Pdf}};
 
 ImageFormat ImageFormatOf(SaveFormat format)
 {
@@ -43,7 +44,7 @@ std::optional<SaveTarget> AskSaveTarget(QWidget* parent, const QString& caption,
 {
     KeepDialogSettingsInThisRun();
     QStringList texts;
-    for (const Filter& filter : filters) texts << QString::fromUtf8(filter.Text);
+    for (const Filter& filter : filters) texts << QCoreApplication::translate("ChartContextMenu", filter.Text);
     const QString fileName = QString::fromStdString(fileStem) + '.' + SaveSuffix(filters[0].Format);
     const QString start = LastFolder().isEmpty() ? fileName : QDir(LastFolder()).filePath(fileName);
     QString chosen = texts.front();
@@ -52,7 +53,7 @@ std::optional<SaveTarget> AskSaveTarget(QWidget* parent, const QString& caption,
     LastFolder() = QFileInfo(path).absolutePath();
     SaveFormat format = filters[0].Format;
     for (const Filter& filter : filters)
-        if (chosen == QString::fromUtf8(filter.Text)) format = filter.Format;
+        if (chosen == QCoreApplication::translate("ChartContextMenu", filter.Text)) format = filter.Format;
     return ResolveSavePath(path, format);
 }
 
@@ -67,14 +68,14 @@ void SaveChart(const ChartMenuTarget& target, const SaveTarget& file)
 
 void SaveImage(const ChartMenuTarget& target, QWidget* parent)
 {
-    const auto file = AskSaveTarget(parent, QObject::tr("グラフを画像として保存"), target.Chart().Data.FileStem, ImageFilters);
+    const auto file = AskSaveTarget(parent, QCoreApplication::translate("ChartContextMenu", "グラフを画像として保存"), target.Chart().Data.FileStem, ImageFilters);
     if (file) SaveChart(target, *file);
 }
 
 void SaveCsv(const ChartMenuTarget& target, QWidget* parent)
 {
     const auto file =
-        AskSaveTarget(parent, QObject::tr("グラフのデータをCSVで保存"), target.Chart().Data.FileStem, DataFilters);
+        AskSaveTarget(parent, QCoreApplication::translate("ChartContextMenu", "グラフのデータをCSVで保存"), target.Chart().Data.FileStem, DataFilters);
     if (file) SaveChart(target, *file);
 }
 
@@ -84,18 +85,18 @@ QMenu* CreateChartContextMenu(const ChartMenuTarget& target, const QList<QAction
 {
     auto* menu = new QMenu(parent);
     const std::pair<QString, std::function<void()>> entries[] = {
-        {QStringLiteral("画像として保存..."), [target, parent] { SaveImage(target, parent); }},
-        {QStringLiteral("データをCSVで保存..."), [target, parent] { SaveCsv(target, parent); }},
-        {QStringLiteral("画像をコピー"),
+        {QCoreApplication::translate("ChartContextMenu", "画像として保存..."), [target, parent] { SaveImage(target, parent); }},
+        {QCoreApplication::translate("ChartContextMenu", "データをCSVで保存..."), [target, parent] { SaveCsv(target, parent); }},
+        {QCoreApplication::translate("ChartContextMenu", "画像をコピー"),
          [target] {
              if (QCustomPlot* plot = target.Chart().Plot) CopyChartImage(*plot);
          }},
-        {QStringLiteral("データをコピー"), [target] { CopyChartData(target.Chart().Data); }},
-        {QStringLiteral("印刷..."),
+        {QCoreApplication::translate("ChartContextMenu", "データをコピー"), [target] { CopyChartData(target.Chart().Data); }},
+        {QCoreApplication::translate("ChartContextMenu", "印刷..."),
          [target, parent] {
              if (QCustomPlot* plot = target.Chart().Plot) PrintChartWithDialog(*plot, parent);
          }},
-        {QStringLiteral("表示範囲を元に戻す"),
+        {QCoreApplication::translate("ChartContextMenu", "表示範囲を元に戻す"),
          [target] {
              if (QCustomPlot* plot = target.Chart().Plot) ResetChartZoom(*plot);
          }},

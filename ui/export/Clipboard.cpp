@@ -1,5 +1,7 @@
 #include "Clipboard.h"
 
+#include "ModelTexts.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -12,5 +14,5 @@ void CopyChartData(const ChartData& chart)
 
 void CopyValues(const std::vector<ShownValue>& values)
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ValueTable(values)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ValueTable(WithTranslatedNames(values))));
 }

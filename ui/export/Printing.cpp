@@ -6,6 +6,7 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPicture>
@@ -30,7 +31,7 @@ void FitToPage(QPainter& painter, QPrinter& printer, const QSize& size)
 void Begin(QPainter& painter, QPrinter& printer)
 {
     if (!painter.begin(&printer))
-        throw BandwellError(QStringLiteral("印刷を開始できません: %1").arg(printer.printerName()).toStdString());
+        throw BandwellError(QCoreApplication::translate("Printing", "印刷を開始できません: %1").arg(printer.printerName()).toStdString());
 }
 
 }  // namespace

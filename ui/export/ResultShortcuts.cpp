@@ -4,6 +4,7 @@
 #include "LastFolder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QWidget>
 
@@ -39,7 +40,7 @@ QString AskFolderForEverything(QWidget& parent)
 {
     KeepDialogSettingsInThisRun();
     const QString folder =
-        QFileDialog::getExistingDirectory(&parent, QStringLiteral("すべてを保存するフォルダ"), LastFolder());
+        QFileDialog::getExistingDirectory(&parent, QCoreApplication::translate("ResultsOut", "すべてを保存するフォルダ"), LastFolder());
     if (!folder.isEmpty()) LastFolder() = folder;
     return folder;
 }

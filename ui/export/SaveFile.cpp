@@ -1,5 +1,6 @@
 #include "SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +12,7 @@ namespace {
 
 std::string WriteMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1 を書き込めません: %2").arg(QDir::toNativeSeparators(path), reason).toStdString();
+    return QCoreApplication::translate("SaveFile", "%1 を書き込めません: %2").arg(QDir::toNativeSeparators(path), reason).toStdString();
 }
 
 // The system's reason why a folder that is not there cannot hold a file:

@@ -135,6 +135,7 @@ bool TFormHTML::event(QEvent* event)
         raise();
         activateWindow();
     }
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
     return QWidget::event(event);
 }
 

@@ -35,13 +35,13 @@ QString MissingEnginePart()
                        {QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath), program},
                        QStringLiteral("QtWebEngineProcess"))
             .isEmpty())
-        return QStringLiteral("補助プログラム QtWebEngineProcess が %1 にありません")
+        return QCoreApplication::translate("ViewerModule", "補助プログラム QtWebEngineProcess が %1 にありません")
             .arg(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath));
     if (FindEngineFile("QTWEBENGINE_RESOURCES_PATH",
                        {QLibraryInfo::path(QLibraryInfo::DataPath) + QStringLiteral("/resources"), program},
                        QStringLiteral("qtwebengine_resources.pak"))
             .isEmpty())
-        return QStringLiteral("リソース qtwebengine_resources.pak が %1/resources にありません")
+        return QCoreApplication::translate("ViewerModule", "リソース qtwebengine_resources.pak が %1/resources にありません")
             .arg(QLibraryInfo::path(QLibraryInfo::DataPath));
     return {};
 }

@@ -10,6 +10,7 @@
 #include "InputStepper.h"
 #include "JapaneseFont.h"
 #include "JunctionDetailsLink.h"
+#include "LanguageMenu.h"
 #include "MainWindowScale.h"
 #include "Pictures.h"
 #include "PotentialProfile.h"
@@ -18,6 +19,8 @@
 #include "ui_Bandwell.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QMenu>
 
 #include <tuple>
 
@@ -25,6 +28,11 @@ namespace {
 
 // The window's 12-point texts at 96 dots per inch.
 constexpr int NumberFontPixels = 16;
+
+// The labels whose text is a caption in the chosen language; their size
+// follows their text.
+const char* const CaptionLabels[] = {"Label2", "Label3",  "Label5",  "Label16", "Label14", "Label7", "Label9",
+                                     "Label10", "Label19", "Label13", "Label24", "Label25", "Label26"};
 
 }  // namespace
 
@@ -111,6 +119,8 @@ void TFormBandwell::ConnectResultsOut()
     results_->AddChartMenuAction(unpinAction_);
     // The details' charts offer the same ways out and the pinning, with the same keys.
     details_->SetChartMenuActions({results_->Shortcuts().SaveEverything, pinAction_, unpinAction_});
+    languageMenu_ = CreateLanguageMenu(this, [](Language language) { Guarded([language] { SwitchLanguage(language); })(); });
+    results_->AddChartMenuAction(languageMenu_->menuAction());
     results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
     results_->AddValues([this](std::vector<ShownValue>& values) { PrependConditionValues(values, model_.Conditions); });
     results_->AddCharts([this](std::vector<ExportChart>& charts) {
@@ -135,17 +145,17 @@ void TFormBandwell::AddExploringActions()
                       {ui_->EditBias, SteppedInput::Bias}},
                      charts, Guarded([this] { ButtonCalcuationIVClick(); }), this);
 
-    calculateAction_ = new QAction(QString::fromUtf8("計算"), this);
+    calculateAction_ = new QAction(this);
     calculateAction_->setObjectName(QStringLiteral("ActionCalculate"));
     calculateAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(calculateAction_, &QAction::triggered, this, Guarded([this] { ButtonCalcuationIVClick(); }));
 
-    pinAction_ = new QAction(QString::fromUtf8("ピン留め"), this);
+    pinAction_ = new QAction(this);
     pinAction_->setObjectName(QStringLiteral("ActionPin"));
     pinAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(pinAction_, &QAction::triggered, this, Guarded([this] { PinCurves(); }));
 
-    unpinAction_ = new QAction(QString::fromUtf8("ピン留めを外す"), this);
+    unpinAction_ = new QAction(this);
     unpinAction_->setObjectName(QStringLiteral("ActionUnpin"));
     unpinAction_->setEnabled(false);
     connect(unpinAction_, &QAction::triggered, this, Guarded([this] { UnpinCurves(); }));
@@ -155,6 +165,24 @@ void TFormBandwell::AddExploringActions()
         action->setShortcutVisibleInContextMenu(true);
         addAction(action);
     }
+    RetranslateActions();
+}
+
+void TFormBandwell::RetranslateActions()
+{
+    calculateAction_->setText(tr("計算"));
+    pinAction_->setText(tr("ピン留め"));
+    unpinAction_->setText(tr("ピン留めを外す"));
+}
+
+void TFormBandwell::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        RetranslateActions();
+        for (const char* name : CaptionLabels) findChild<QLabel*>(name)->adjustSize();
+    }
+    QWidget::changeEvent(event);
 }
 
 TFormBandwell::~TFormBandwell() = default;

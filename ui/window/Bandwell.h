@@ -15,6 +15,7 @@ namespace Ui {
 class TFormBandwell;
 }
 class QAction;
+class QMenu;
 class QCustomPlot;
 class ConditionsLink;
 class JunctionDetailsLink;
@@ -61,8 +62,14 @@ public:
     // The context menus, shortcuts and exports of the window's results.
     ResultsOut& Results() { return *results_; }
 
+protected:
+    // After a switch of language: the .ui's texts, the program's own texts,
+    // and the captions' sizes again; the number texts stay as they are.
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowAllSeries();
+    void RetranslateActions();
     void AddExploringActions();
     void ConnectResultsOut();
 
@@ -78,5 +85,6 @@ private:
     QAction* unpinAction_ = nullptr;
     QAction* calculateAction_ = nullptr;
     QString pinnedInputs_;  // the inputs of the pinned run, as its echoes showed them
+    QMenu* languageMenu_ = nullptr;
     ResultsOut* results_ = nullptr;  // a child of the window
 };

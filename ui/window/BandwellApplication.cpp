@@ -4,6 +4,7 @@
 #include "ChartPanels.h"
 #include "ErrorBox.h"
 #include "JapaneseFont.h"
+#include "ModelTexts.h"
 #include "NumberText.h"
 
 #include <qcustomplot.h>
@@ -30,7 +31,7 @@ void BandwellApplication::ShowException(std::exception_ptr exception)
     try {
         std::rethrow_exception(exception);
     } catch (const BandwellError& e) {
-        ShowErrorBox(QString::fromStdString(e.Message()));
+        ShowErrorBox(TranslatedMessage(e));
     } catch (const std::exception& e) {
         ShowErrorBox(QString::fromStdString(e.what()));
     } catch (...) {

@@ -324,7 +324,7 @@ private slots:
             QCOMPARE(names, QStringList({"SaveChartImage", "SaveChartCsv", "CopyChartImage", "CopyChartData",
                                          "PrintChart", "ResetChartRange", "|", "SaveEverything", "PrintWindow",
                                          "CopyEveryValue", "ActionJunctionDetails", "ActionConditions", "ActionPin",
-                                         "ActionUnpin", "ActionHighContrast", ""}));
+                                         "ActionUnpin", "ActionLanguage", "ActionHighContrast", ""}));
             QCOMPARE(menus.front()->actions().back(), &extra);
             // The window-wide entries show their keys.
             const std::pair<const char*, QKeySequence> keyed[] = {

@@ -1,0 +1,900 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>ChartContextMenu</name>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF 文書 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>グラフを画像として保存</source>
+        <translation>Save the chart as an image</translation>
+    </message>
+    <message>
+        <source>グラフのデータをCSVで保存</source>
+        <translation>Save the chart&apos;s data as CSV</translation>
+    </message>
+    <message>
+        <source>画像として保存...</source>
+        <translation>Save as image...</translation>
+    </message>
+    <message>
+        <source>データをCSVで保存...</source>
+        <translation>Save data as CSV...</translation>
+    </message>
+    <message>
+        <source>画像をコピー</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>データをコピー</source>
+        <translation>Copy data</translation>
+    </message>
+    <message>
+        <source>印刷...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>表示範囲を元に戻す</source>
+        <translation>Restore the range</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPanels</name>
+    <message>
+        <source>電圧&#x3000;[V]</source>
+        <translation>Voltage  [V]</translation>
+    </message>
+    <message>
+        <source>電流 I&#x3000;[A]</source>
+        <translation>Current I  [A]</translation>
+    </message>
+    <message>
+        <source>距離&#x3000;[μm]</source>
+        <translation>Position  [μm]</translation>
+    </message>
+    <message>
+        <source>エネルギー&#x3000;[eV]</source>
+        <translation>Energy  [eV]</translation>
+    </message>
+    <message>
+        <source>空間電荷 ρ/q&#x3000;[cm^-3]</source>
+        <translation>Space charge ρ/q  [cm^-3]</translation>
+    </message>
+    <message>
+        <source>電界 E&#x3000;[V/cm]</source>
+        <translation>Field E  [V/cm]</translation>
+    </message>
+    <message>
+        <source>接合容量 Cj&#x3000;[pF]</source>
+        <translation>Junction capacitance Cj  [pF]</translation>
+    </message>
+    <message>
+        <source>1/Cj²&#x3000;[pF^-2]</source>
+        <translation>1/Cj²  [pF^-2]</translation>
+    </message>
+</context>
+<context>
+    <name>ChartValueTracer</name>
+    <message>
+        <source>順方向</source>
+        <translation>forward</translation>
+    </message>
+    <message>
+        <source>動作点</source>
+        <translation>operating point</translation>
+    </message>
+    <message>
+        <source>逆方向</source>
+        <translation>reverse</translation>
+    </message>
+    <message>
+        <source>伝導帯端 Ec</source>
+        <translation>conduction band edge Ec</translation>
+    </message>
+    <message>
+        <source>価電子帯端 Ev</source>
+        <translation>valence band edge Ev</translation>
+    </message>
+    <message>
+        <source>フェルミ準位 (n 側)</source>
+        <translation>Fermi level (n side)</translation>
+    </message>
+    <message>
+        <source>フェルミ準位 (p 側)</source>
+        <translation>Fermi level (p side)</translation>
+    </message>
+    <message>
+        <source>電位</source>
+        <translation>potential</translation>
+    </message>
+    <message>
+        <source>右クリック: メニュー
+左ドラッグ: 拡大
+右ドラッグ: 移動
+ダブルクリック: 元の範囲に戻す</source>
+        <translation>Right click: menu
+Left drag: zoom in
+Right drag: pan
+Double click: whole range</translation>
+    </message>
+    <message>
+        <source>フェルミ準位</source>
+        <translation>Fermi level</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>余分な引数です: %1</source>
+        <translation>Unexpected arguments: %1</translation>
+    </message>
+    <message>
+        <source>--language は en か ja です: %1</source>
+        <translation>--language is en or ja: %1</translation>
+    </message>
+    <message>
+        <source>--values か --export DIR を指定してください</source>
+        <translation>Give --values or --export DIR</translation>
+    </message>
+    <message>
+        <source>--format は --export と共に指定してください</source>
+        <translation>--format goes with --export</translation>
+    </message>
+    <message>
+        <source>--export のフォルダが空です</source>
+        <translation>The folder of --export is empty</translation>
+    </message>
+    <message>
+        <source>--format は png, svg, pdf のいずれかです: %1</source>
+        <translation>--format is one of png, svg, pdf: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+S と同じもの (CSV、画像、values.txt) を DIR に保存する</source>
+        <translation>save what Ctrl+S saves (CSV, images, values.txt) into DIR</translation>
+    </message>
+    <message>
+        <source>画像の形式: png (既定)、svg、pdf</source>
+        <translation>image format: png (default), svg, pdf</translation>
+    </message>
+    <message>
+        <source>この説明を表示する</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>バージョンを表示する</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>表示の言語: en (英語) または ja (日本語)</source>
+        <translation>language of the texts: en (English) or ja (Japanese)</translation>
+    </message>
+    <message>
+        <source>ドナー密度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクセプタ密度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接合面積</source>
+        <translation type="unfinished">Junction area</translation>
+    </message>
+    <message>
+        <source>印加電圧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 [%2] の入力 (既定 %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。
+引数なし (または --language だけ) で起動するとウィンドウが開きます。
+--scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--length-p, --length-n, --ideal-depletion は --solve と共に指定してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 は数 [µm] です: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料: si (既定)、ge、gaas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度 [K] (77 〜 500、既定 300)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示される数値をすべて「キー&lt;TAB&gt;テキスト&lt;TAB&gt;単位」で出力する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ドリフト拡散方程式も解く: --values に numerical_current と ideality_factor、--export に numerical-current-voltage.csv と numerical-profiles.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--solve の p 領域の長さ [µm] (既定 5 Ln)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--solve の n 領域の長さ [µm] (既定 5 Lp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--solve で空乏層 (-xp … xn) 内の再結合を止める</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: 「%2」は範囲外のため %3 を使いました
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConditionsLink</name>
+    <message>
+        <source>条件...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1半導体</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepletionEdgeNote</name>
+    <message>
+        <source>空乏層の端がグラフの範囲外です</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JunctionDetails</name>
+    <message>
+        <source>接合の詳細...</source>
+        <translation>Junction details...</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>言語の設定を %1 に書き込めません: 書き込みが許されていないか、フォルダを作れません</source>
+        <translation>Cannot write the language setting to %1: writing is not allowed or the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>翻訳ファイルとして読めません</source>
+        <translation>not a translation file</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>翻訳 %1 を読み込めません: %2</source>
+        <translation>Cannot load the translation %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailurePage</name>
+    <message>
+        <source>ネットワークにつながっていません</source>
+        <translation>Not connected to a network</translation>
+    </message>
+    <message>
+        <source>サーバーの名前が見つかりません</source>
+        <translation>The server&apos;s name was not found</translation>
+    </message>
+    <message>
+        <source>サーバーが接続を断りました</source>
+        <translation>The server refused the connection</translation>
+    </message>
+    <message>
+        <source>サーバーまで届きません</source>
+        <translation>The server cannot be reached</translation>
+    </message>
+    <message>
+        <source>サーバーが時間内に応えませんでした</source>
+        <translation>The server did not answer in time</translation>
+    </message>
+    <message>
+        <source>接続が途中で切れました</source>
+        <translation>The connection was cut off</translation>
+    </message>
+    <message>
+        <source>サーバーに接続できません</source>
+        <translation>Cannot connect to the server</translation>
+    </message>
+    <message>
+        <source>プロキシサーバーに接続できません</source>
+        <translation>Cannot connect to the proxy server</translation>
+    </message>
+    <message>
+        <source>サーバーから何も返ってきませんでした</source>
+        <translation>The server sent nothing back</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>サーバーの証明書を確かめられません（%1）</source>
+        <translation>The server&apos;s certificate cannot be verified (%1)</translation>
+    </message>
+    <message>
+        <source>読み込めませんでした（%1）</source>
+        <translation>Could not load (%1)</translation>
+    </message>
+    <message>
+        <source>ページを表示できません</source>
+        <translation>The page cannot be shown</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>アドレス:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>理由:</source>
+        <translation>Reason:</translation>
+    </message>
+    <message>
+        <source>もう一度読み込む</source>
+        <translation>Load again</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>印刷を開始できません: %1</source>
+        <translation>Cannot start printing: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>空間電荷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電界</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接合容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/Cj²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電圧軸との交点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべてをフォルダに保存...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ウィンドウを印刷...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数値をすべてコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsOut</name>
+    <message>
+        <source>すべてを保存するフォルダ</source>
+        <translation>Folder to save everything into</translation>
+    </message>
+    <message>
+        <source>%1 個のファイル (グラフの CSV と画像、values.txt) を %2 に保存しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上書きの確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 には前に保存した %2 個のファイルがあります。上書きしますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># 画面の %1 は %2 ですが、この計算では %3 です
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算条件: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(画面の表示はこの計算と異なっていたため、この計算の値で印刷しています)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>%1 を書き込めません: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleSetting</name>
+    <message>
+        <source>表示倍率を %1 に保存できません: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書き込めません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定ファイルの形式ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale は %1 から %2 までの数です: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormBandwell</name>
+    <message>
+        <source>pn接合ダイオードの電流ー電圧特性</source>
+        <translation>Current–voltage characteristic of a pn-junction diode</translation>
+    </message>
+    <message>
+        <source>シリコン半導体</source>
+        <translation>Silicon semiconductor</translation>
+    </message>
+    <message>
+        <source>ドナー密度</source>
+        <translation>Donors Nd</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度</source>
+        <translation>Acceptors Na</translation>
+    </message>
+    <message>
+        <source>接合面積</source>
+        <translation>Junction area</translation>
+    </message>
+    <message>
+        <source>印加電圧</source>
+        <translation>Applied bias</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>回路図</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Circuit: battery V with its positive plate to the p side of the pn block and the diode&apos;s anode, negative plate to ground; the n side and the diode&apos;s cathode to ground.</source>
+        <translation>Circuit: battery V with its positive plate to the p side of the pn block and the diode&apos;s anode, negative plate to ground; the n side and the diode&apos;s cathode to ground.</translation>
+    </message>
+    <message>
+        <source>I(-xp) の式</source>
+        <translation>Formula of I(-xp)</translation>
+    </message>
+    <message>
+        <source>Electron diffusion current at the p-side edge: I of minus x p equals S times q times D e times d n of x over d x, evaluated at x equals minus x p.</source>
+        <translation>Electron diffusion current at the p-side edge: I of minus x p equals S times q times D e times d n of x over d x, evaluated at x equals minus x p.</translation>
+    </message>
+    <message>
+        <source>I(xn) の式</source>
+        <translation>Formula of I(xn)</translation>
+    </message>
+    <message>
+        <source>Hole diffusion current at the n-side edge: I of x n equals minus S times q times D h times d p of x over d x, evaluated at x equals x n.</source>
+        <translation>Hole diffusion current at the n-side edge: I of x n equals minus S times q times D h times d p of x over d x, evaluated at x equals x n.</translation>
+    </message>
+    <message>
+        <source>I = I(-xp) + I(xn) の式</source>
+        <translation>Formula I = I(-xp) + I(xn)</translation>
+    </message>
+    <message>
+        <source>Total current: I equals I of minus x p plus I of x n.</source>
+        <translation>Total current: I equals I of minus x p plus I of x n.</translation>
+    </message>
+    <message>
+        <source>拡散電位</source>
+        <translation>Built-in potential</translation>
+    </message>
+    <message>
+        <source>拡散電位 [V]</source>
+        <translation>Built-in potential [V]</translation>
+    </message>
+    <message>
+        <source>ドナー密度 [cm^-3]</source>
+        <translation>Donor density [cm^-3]</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度 [cm^-3]</source>
+        <translation>Acceptor density [cm^-3]</translation>
+    </message>
+    <message>
+        <source>接合面積 [mm^2]</source>
+        <translation>Junction area [mm^2]</translation>
+    </message>
+    <message>
+        <source>印加電圧 [V]</source>
+        <translation>Applied voltage [V]</translation>
+    </message>
+    <message>
+        <source>拡散電流</source>
+        <translation>Diffusion current</translation>
+    </message>
+    <message>
+        <source>p型Si (x=-xp)</source>
+        <translation>p-Si (x=-xp)</translation>
+    </message>
+    <message>
+        <source>拡散電流 p型Si (x=-xp) [A]</source>
+        <translation>Diffusion current p-Si (x=-xp) [A]</translation>
+    </message>
+    <message>
+        <source>Electron diffusion current at x = -xp, in A</source>
+        <translation>Electron diffusion current at x = -xp, in A</translation>
+    </message>
+    <message>
+        <source>n型Si (x=xn)</source>
+        <translation>n-Si (x=xn)</translation>
+    </message>
+    <message>
+        <source>拡散電流 n型Si (x=xn) [A]</source>
+        <translation>Diffusion current n-Si (x=xn) [A]</translation>
+    </message>
+    <message>
+        <source>Hole diffusion current at x = xn, in A</source>
+        <translation>Hole diffusion current at x = xn, in A</translation>
+    </message>
+    <message>
+        <source>エネルギーバンド図</source>
+        <translation>Energy band diagram</translation>
+    </message>
+    <message>
+        <source>Energy band diagram: conduction band edge EC, valence band edge EV and the Fermi levels EF of both neutral regions, in eV against position in micrometres.</source>
+        <translation>Energy band diagram: conduction band edge EC, valence band edge EV and the Fermi levels EF of both neutral regions, in eV against position in micrometres.</translation>
+    </message>
+    <message>
+        <source>電位分布</source>
+        <translation>Potential profile</translation>
+    </message>
+    <message>
+        <source>Electrostatic potential across the junction, in V against position in micrometres.</source>
+        <translation>Electrostatic potential across the junction, in V against position in micrometres.</translation>
+    </message>
+    <message>
+        <source>電流ー電圧特性</source>
+        <translation>Current–voltage characteristic</translation>
+    </message>
+    <message>
+        <source>Current against applied voltage on linear axes, with the operating point marked.</source>
+        <translation>Current against applied voltage on linear axes, with the operating point marked.</translation>
+    </message>
+    <message>
+        <source>電流ー電圧特性 (対数)</source>
+        <translation>Current–voltage characteristic (log)</translation>
+    </message>
+    <message>
+        <source>Magnitude of the current on a logarithmic axis against the magnitude of the voltage, with the operating point marked.</source>
+        <translation>Magnitude of the current on a logarithmic axis against the magnitude of the voltage, with the operating point marked.</translation>
+    </message>
+    <message>
+        <source>翠嶺大学&#x3000;工学部&#x3000;電気電子工学科&#x3000;オストレル研究室</source>
+        <translation>Ostrel Laboratory, Dept. of EEE, Suirei University</translation>
+    </message>
+    <message>
+        <source>ピン留め</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>ピン留めを外す</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <source>電流-電圧特性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電流-電圧特性 (対数)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ピン留めを外す (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰色の曲線: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormConditions</name>
+    <message>
+        <source>条件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シリコン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲルマニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヒ化ガリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>77 〜 500 K。↑↓ で 1 K、Shift で 10 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>赤: 飽和電流 Is(T)（対数軸）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150 K 未満ではドナー・アクセプタのキャリア凍結（フリーズアウト）は考慮していません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>真性キャリア密度が薄い側の不純物密度の 1/10 を超え、接合は真性に近い状態です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>赤: 拡散電位 Vbi(T)&#x3000;青: 電流 %1 A での順方向電圧 V(T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormHTML</name>
+    <message>
+        <source>Viewer of Hyper Text Markup Language</source>
+        <translation>Viewer of Hyper Text Markup Language</translation>
+    </message>
+    <message>
+        <source>Ostrel Laboraty home page</source>
+        <translation>Ostrel Laboraty home page</translation>
+    </message>
+    <message>
+        <source>Ostrel Laboraty</source>
+        <translation>Ostrel Laboraty</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>The page the viewer shows: the Ostrel Laboratory home page or a page reached from it</source>
+        <translation>The page the viewer shows: the Ostrel Laboratory home page or a page reached from it</translation>
+    </message>
+</context>
+<context>
+    <name>TFormJunctionDetails</name>
+    <message>
+        <source>接合の詳細</source>
+        <translation>Junction details</translation>
+    </message>
+    <message>
+        <source>値をすべてコピー</source>
+        <translation>Copy all values</translation>
+    </message>
+    <message>
+        <source>電圧軸との交点 %1 V</source>
+        <translation>Crosses the voltage axis at %1 V</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算条件: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValueNames</name>
+    <message>
+        <source>真性キャリア密度 ni</source>
+        <translation>Intrinsic carrier density ni</translation>
+    </message>
+    <message>
+        <source>熱電圧 kT/q</source>
+        <translation>Thermal voltage kT/q</translation>
+    </message>
+    <message>
+        <source>n側空乏層幅 xn</source>
+        <translation>Depletion width, n side xn</translation>
+    </message>
+    <message>
+        <source>p側空乏層幅 xp</source>
+        <translation>Depletion width, p side xp</translation>
+    </message>
+    <message>
+        <source>空乏層幅 W</source>
+        <translation>Depletion width W</translation>
+    </message>
+    <message>
+        <source>最大電界 Emax</source>
+        <translation>Maximum field Emax</translation>
+    </message>
+    <message>
+        <source>接合容量 Cj</source>
+        <translation>Junction capacitance Cj</translation>
+    </message>
+    <message>
+        <source>単位面積あたりの接合容量 Cj/A</source>
+        <translation>Capacitance per area Cj/A</translation>
+    </message>
+    <message>
+        <source>飽和電流 Is</source>
+        <translation>Saturation current Is</translation>
+    </message>
+    <message>
+        <source>全電流 I</source>
+        <translation>Total current I</translation>
+    </message>
+    <message>
+        <source>電子の拡散長 Ln</source>
+        <translation>Electron diffusion length Ln</translation>
+    </message>
+    <message>
+        <source>正孔の拡散長 Lp</source>
+        <translation>Hole diffusion length Lp</translation>
+    </message>
+    <message>
+        <source>電子の拡散係数 Dn</source>
+        <translation>Electron diffusion coefficient Dn</translation>
+    </message>
+    <message>
+        <source>正孔の拡散係数 Dp</source>
+        <translation>Hole diffusion coefficient Dp</translation>
+    </message>
+    <message>
+        <source>ドナー密度（入力）</source>
+        <translation>Donor density (typed)</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度（入力）</source>
+        <translation>Acceptor density (typed)</translation>
+    </message>
+    <message>
+        <source>接合面積（入力）</source>
+        <translation>Junction area (typed)</translation>
+    </message>
+    <message>
+        <source>印加電圧（入力）</source>
+        <translation>Applied voltage (typed)</translation>
+    </message>
+    <message>
+        <source>ドナー密度</source>
+        <translation>Donor density</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度</source>
+        <translation>Acceptor density</translation>
+    </message>
+    <message>
+        <source>接合面積</source>
+        <translation>Junction area</translation>
+    </message>
+    <message>
+        <source>印加電圧</source>
+        <translation>Applied voltage</translation>
+    </message>
+    <message>
+        <source>拡散電位</source>
+        <translation>Built-in potential</translation>
+    </message>
+    <message>
+        <source>拡散電流 p型Si (x=-xp)</source>
+        <translation>Diffusion current p-Si (x=-xp)</translation>
+    </message>
+    <message>
+        <source>拡散電流 n型Si (x=xn)</source>
+        <translation>Diffusion current n-Si (x=xn)</translation>
+    </message>
+    <message>
+        <source>電流</source>
+        <translation>Current</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerModule</name>
+    <message>
+        <source>補助プログラム QtWebEngineProcess が %1 にありません</source>
+        <translation>The helper program QtWebEngineProcess is not in %1</translation>
+    </message>
+    <message>
+        <source>リソース qtwebengine_resources.pak が %1/resources にありません</source>
+        <translation>The resources qtwebengine_resources.pak are not in %1/resources</translation>
+    </message>
+</context>
+<context>
+    <name>WindowScale</name>
+    <message>
+        <source>拡大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ハイコントラスト (プロジェクタ用)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

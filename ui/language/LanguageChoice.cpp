@@ -1,0 +1,90 @@
+#include "LanguageChoice.h"
+
+#include "BandwellError.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString LanguageKey = QStringLiteral("language");
+
+// The language a locale or LANGUAGE value names; none for C and POSIX.
+std::optional<Language> LanguageOfLocale(const QString& value)
+{
+    const QString locale = value.section(':', 0, 0);
+    if (locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX") return std::nullopt;
+    return locale.startsWith("en") ? Language::English : Language::Japanese;
+}
+
+}  // namespace
+
+std::optional<Language> LanguageFromCode(const QString& code)
+{
+    const QString lower = code.toLower();
+    if (lower == "ja") return Language::Japanese;
+    if (lower == "en") return Language::English;
+    return std::nullopt;
+}
+
+QString LanguageCode(Language language) { return language == Language::English ? "en" : "ja"; }
+
+LanguageArgument FindLanguageArgument(const QStringList& arguments)
+{
+    LanguageArgument found;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        if (name.startsWith("--")) name.remove(0, 1);
+        if (name == "-language" && i + 1 < arguments.size()) {
+            found.Given = true;
+            found.Chosen = LanguageFromCode(arguments[++i]);
+        } else if (name.startsWith("-language=")) {
+            found.Given = true;
+            found.Chosen = LanguageFromCode(name.section('=', 1));
+        } else {
+            ++found.OtherArguments;
+        }
+    }
+    return found;
+}
+
+std::optional<Language> DesktopLanguage()
+{
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const std::optional<Language> language = LanguageOfLocale(qEnvironmentVariable(variable)))
+            return language;
+    return std::nullopt;
+}
+
+QString LanguageSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Ostrel/Bandwell.conf");
+}
+
+std::optional<Language> RememberedLanguage()
+{
+    const QSettings settings(LanguageSettingsFile(), QSettings::IniFormat);
+    return LanguageFromCode(settings.value(LanguageKey).toString());
+}
+
+void RememberLanguage(Language language)
+{
+    // QSettings replaces the file through QSaveFile.
+    QSettings settings(LanguageSettingsFile(), QSettings::IniFormat);
+    settings.setValue(LanguageKey, LanguageCode(language));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw BandwellError(QCoreApplication::translate(
+                                "Language", "言語の設定を %1 に書き込めません: 書き込みが許されていないか、フォルダを作れません")
+                                .arg(LanguageSettingsFile())
+                                .toStdString());
+}
+
+Language StartLanguage(std::optional<Language> commandLine)
+{
+    if (commandLine) return *commandLine;
+    if (const std::optional<Language> remembered = RememberedLanguage()) return *remembered;
+    return DesktopLanguage().value_or(Language::Japanese);
+}

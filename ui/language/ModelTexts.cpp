@@ -1,0 +1,16 @@
+#include "ModelTexts.h"
+
+#include <QCoreApplication>
+
+QString TranslatedMessage(const BandwellError& error)
+{
+    if (!error.Pattern()) return QString::fromStdString(error.Message());
+    return QCoreApplication::translate("Messages", error.Pattern()).arg(QString::fromStdString(error.Quoted()));
+}
+
+std::vector<ShownValue> WithTranslatedNames(std::vector<ShownValue> values)
+{
+    for (ShownValue& value : values)
+        value.Name = QCoreApplication::translate("ValueNames", value.Name.c_str()).toStdString();
+    return values;
+}
