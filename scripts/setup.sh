@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make
   libgtest-dev libgmock-dev libbenchmark-dev
+  liblapacke-dev
   qt6-base-dev qt6-svg-dev libqcustomplot-dev qt6-webengine-dev
   libjpeg-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-liberation

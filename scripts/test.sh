@@ -4,8 +4,8 @@
 #      Valgrind memcheck, the installed tree and the Debian package;
 #   2. a build with AddressSanitizer and UndefinedBehaviorSanitizer: the
 #      model and window suites again;
-#   3. a clang build that fuzzes the number texts and the intake for a
-#      bounded time.
+#   3. a clang build that fuzzes the number texts and the intake, and the
+#      drift-diffusion solver, each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -27,5 +27,5 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 
 echo "== Fuzzing"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBANDWELL_FUZZ=ON -DBANDWELL_WITH_UI=OFF -DBANDWELL_WITH_BENCH=OFF
-cmake --build build-fuzz -j"$jobs" --target number_text_fuzzer
+cmake --build build-fuzz -j"$jobs" --target number_text_fuzzer solver_fuzzer
 ctest --test-dir build-fuzz -L fuzz --output-on-failure

@@ -1,0 +1,56 @@
+// The drift–diffusion solver of the default junction (1e15 cm^-3 on both
+// sides, 1 mm², long neutral regions, recombination everywhere): one bias
+// step from the previous solution, and the whole sweep the command line
+// and the chart use.
+#include "DriftDiffusionSolver.h"
+#include "DriftDiffusionSweep.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+DriftDiffusionInputs Defaults() { return LongJunction(MaterialConstants{}, 1e21, 1e21, 1e-6); }
+
+// A 10 mV step up from the bias, from a solver that came up to it in
+// 10 mV steps; each repetition starts from a copy of that solver.
+void OneBiasStep(benchmark::State& state)
+{
+    const double bias = state.range(0) / 1000.0;
+    DriftDiffusionSolver prepared(Defaults());
+    for (double v : {bias - 0.02, bias - 0.01, bias}) prepared.MoveTo(v);
+    int iterations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DriftDiffusionSolver solver = prepared;
+        state.ResumeTiming();
+        solver.MoveTo(bias + 0.01);
+        benchmark::DoNotOptimize(solver.Current());
+        iterations = solver.NewtonIterations() - prepared.NewtonIterations();
+    }
+    state.counters["mesh_nodes"] = prepared.MeshNodes();
+    state.counters["newton_iterations"] = iterations;
+}
+
+// From equilibrium to −1 V, then up to 0.8 V in 10 mV steps: 181 points.
+void Sweep(benchmark::State& state)
+{
+    const std::vector<double> biases = StandardSweepBiases();
+    int nodes = 0;
+    double iterationsPerPoint = 0;
+    for (auto _ : state) {
+        DriftDiffusionSolver solver(Defaults());
+        for (double bias : biases) {
+            solver.MoveTo(bias);
+            benchmark::DoNotOptimize(solver.Current());
+        }
+        nodes = solver.MeshNodes();
+        iterationsPerPoint = static_cast<double>(solver.NewtonIterations()) / static_cast<double>(biases.size());
+    }
+    state.counters["mesh_nodes"] = nodes;
+    state.counters["newton_per_point"] = iterationsPerPoint;
+}
+
+}  // namespace
+
+BENCHMARK(OneBiasStep)->Arg(-500)->Arg(100)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sweep)->Unit(benchmark::kMillisecond);

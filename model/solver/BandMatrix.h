@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+// A square band matrix in LAPACK's band storage, solved by LAPACK's banded
+// LU with partial pivoting (dgbsv). The storage keeps the extra kl rows the
+// pivoting fills in.
+class BandMatrix {
+public:
+    BandMatrix(int size, int lowerBands, int upperBands);
+
+    int Size() const { return size_; }
+    void SetZero();
+    // Element (row, column); both within the band.
+    double& At(int row, int column) { return band_[Offset(row, column)]; }
+    // Clears the row and puts 1 on its diagonal: an equation "unknown = value".
+    void SetIdentityRow(int row);
+
+    // Replaces the matrix by its LU factors; false when it is singular.
+    bool Factor();
+    // Solves A·x = b in place with the factors: `rhs` becomes x.
+    void SolveFactored(std::vector<double>& rhs) const;
+
+private:
+    int Offset(int row, int column) const { return (lower_ + upper_ + row - column) + column * rows_; }
+
+    int size_;
+    int lower_;
+    int upper_;
+    int rows_;
+    std::vector<double> band_;
+    std::vector<int> pivots_;
+};

@@ -1,0 +1,233 @@
+#include "DriftDiffusionSolver.h"
+
+#include "BandMatrix.h"
+#include "DiscreteEquations.h"
+#include "JunctionMesh.h"
+#include "ScaledJunction.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Newton's method has converged when no unknown moves by more than this
+// (in units of Vt): quadratic convergence has then left the solution within
+// rounding of the exact one of the discrete equations.
+constexpr double UpdateTolerance = 1e-10;
+// Longer Newton steps are shortened to this (in units of Vt), keeping their
+// direction, so that no exponential overflows on the way.
+constexpr double MaxUpdate = 4.0;
+// Once an update is this short (in units of Vt), the next iterations keep the
+// factorised Jacobian and only evaluate the residual: near the solution
+// that converges as fast as Newton's method at a fraction of the cost.
+constexpr double ReuseJacobianBelow = 1e-3;
+// The equilibrium starts from the neutral guess, with the potential still
+// to bend by up to Vbi in steps of at most MaxUpdate.
+constexpr int EquilibriumIterations = 100;
+// A step that converged in this many iterations lets the next one be twice as long.
+constexpr int QuickIterations = 4;
+
+std::string NumberText(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    return std::string(text, end);
+}
+
+double MaxAbs(const std::vector<double>& values)
+{
+    double largest = 0.0;
+    for (double v : values) {
+        if (!std::isfinite(v)) return v;
+        largest = std::max(largest, std::fabs(v));
+    }
+    return largest;
+}
+
+}  // namespace
+
+ConvergenceError::ConvergenceError(double bias, double residual)
+    : BandwellError("ドリフト拡散方程式の解が印加電圧 " + NumberText(bias) + " V で収束しません (残差 " +
+                    NumberText(residual) + ")"),
+      bias_(bias),
+      residual_(residual)
+{
+}
+
+struct DriftDiffusionSolver::Workspace {
+    explicit Workspace(int unknowns) : Jacobian(unknowns, LowerBands, UpperBands) {}
+    BandMatrix Jacobian;
+    std::vector<double> Residual;
+    std::vector<double> Update;
+};
+
+struct DriftDiffusionSolver::Attempt {
+    bool Converged = false;
+    int Iterations = 0;
+    double Residual = 0.0;
+};
+
+DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionInputs& inputs, const SolverSettings& settings)
+    : inputs_(inputs), settings_(settings)
+{
+    CheckInputs(inputs, settings);
+    junction_ = std::make_unique<ScaledJunction>(ScaleJunction(inputs, JunctionMesh(inputs, settings.MeshRefinement)));
+    unknowns_ = NeutralGuess(*junction_);
+    workspace_ = std::make_unique<Workspace>(static_cast<int>(unknowns_.size()));
+    const Attempt equilibrium = Newton(0.0, unknowns_, EquilibriumIterations);
+    if (!equilibrium.Converged) throw ConvergenceError(0.0, equilibrium.Residual);
+    lastIterations_ = equilibrium.Iterations;
+}
+
+DriftDiffusionSolver::~DriftDiffusionSolver() = default;
+DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionSolver& other)
+    : inputs_(other.inputs_),
+      settings_(other.settings_),
+      junction_(std::make_unique<ScaledJunction>(*other.junction_)),
+      workspace_(std::make_unique<Workspace>(*other.workspace_)),
+      unknowns_(other.unknowns_),
+      bias_(other.bias_),
+      earlierUnknowns_(other.earlierUnknowns_),
+      earlierBiases_(other.earlierBiases_),
+      lastIterations_(other.lastIterations_),
+      biasSteps_(other.biasSteps_),
+      newtonIterations_(other.newtonIterations_)
+{
+}
+
+DriftDiffusionSolver& DriftDiffusionSolver::operator=(const DriftDiffusionSolver& other)
+{
+    if (this != &other) *this = DriftDiffusionSolver(other);
+    return *this;
+}
+
+DriftDiffusionSolver::DriftDiffusionSolver(DriftDiffusionSolver&&) noexcept = default;
+DriftDiffusionSolver& DriftDiffusionSolver::operator=(DriftDiffusionSolver&&) noexcept = default;
+
+int DriftDiffusionSolver::MeshNodes() const { return junction_->Nodes(); }
+
+DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vector<double>& u, int iterationBudget)
+{
+    const std::vector<double> volumes = RecombinationVolumes(*junction_, inputs_, bias);
+    const DiscreteState state{*junction_, volumes, bias / junction_->ThermalVoltage};
+    ApplyContacts(state, u);
+    BandMatrix& jacobian = workspace_->Jacobian;
+    std::vector<double>& residual = workspace_->Residual;
+    std::vector<double>& update = workspace_->Update;
+    Attempt attempt;
+    bool factored = false;
+    double lastLength = HUGE_VAL;
+    for (int iteration = 1; iteration <= iterationBudget; ++iteration) {
+        const bool reuse = factored && lastLength <= ReuseJacobianBelow;
+        AssembleEquations(state, u, residual, reuse ? nullptr : &jacobian);
+        attempt.Residual = MaxAbs(residual);
+        attempt.Iterations = iteration;
+        ++newtonIterations_;
+        if (!std::isfinite(attempt.Residual)) return attempt;
+        if (!reuse) {
+            factored = jacobian.Factor();
+            if (!factored) return attempt;
+        }
+        update.resize(residual.size());
+        std::transform(residual.begin(), residual.end(), update.begin(), [](double r) { return -r; });
+        jacobian.SolveFactored(update);
+        const double length = MaxAbs(update);
+        if (!std::isfinite(length)) return attempt;
+        const double scale = length > MaxUpdate ? MaxUpdate / length : 1.0;
+        for (std::size_t i = 0; i < u.size(); ++i) u[i] += scale * update[i];
+        if (length <= UpdateTolerance) {
+            attempt.Converged = true;
+            return attempt;
+        }
+        lastLength = length;
+    }
+    return attempt;
+}
+
+std::vector<double> DriftDiffusionSolver::Predict(double bias) const
+{
+    std::vector<double> guess = unknowns_;
+    const std::size_t earlier = earlierBiases_.size();
+    if (earlier == 2) {
+        // The parabola through the last three solutions (Lagrange form).
+        const double v0 = bias_, v1 = earlierBiases_[0], v2 = earlierBiases_[1];
+        const double w0 = (bias - v1) * (bias - v2) / ((v0 - v1) * (v0 - v2));
+        const double w1 = (bias - v0) * (bias - v2) / ((v1 - v0) * (v1 - v2));
+        const double w2 = (bias - v0) * (bias - v1) / ((v2 - v0) * (v2 - v1));
+        const std::vector<double>& u1 = earlierUnknowns_[0];
+        const std::vector<double>& u2 = earlierUnknowns_[1];
+        for (std::size_t i = 0; i < guess.size(); ++i) guess[i] = w0 * unknowns_[i] + w1 * u1[i] + w2 * u2[i];
+        return guess;
+    }
+    if (earlier == 1) {
+        // The secant through the last two solutions.
+        const double t = (bias - bias_) / (bias_ - earlierBiases_[0]);
+        for (std::size_t i = 0; i < guess.size(); ++i) guess[i] += t * (unknowns_[i] - earlierUnknowns_[0][i]);
+        return guess;
+    }
+    // The first step from equilibrium: the potential takes the change of
+    // the bias in proportion to how far each node lies from the n contact's
+    // potential; the quasi-Fermi potentials keep their offsets.
+    const double step = bias / junction_->ThermalVoltage;
+    const double pContact = unknowns_.front();
+    const double nContact = unknowns_[unknowns_.size() - UnknownsPerNode];
+    for (std::size_t i = 0; i < guess.size(); i += UnknownsPerNode)
+        guess[i] += step * (unknowns_[i] - nContact) / (pContact - nContact);
+    return guess;
+}
+
+void DriftDiffusionSolver::MoveTo(double bias)
+{
+    if (!std::isfinite(bias)) throw BandwellError("印加電圧が数値ではありません");
+    const double minimumStep = std::ldexp(settings_.MaxBiasStep, -settings_.MaxStepHalvings);
+    double step = settings_.MaxBiasStep;
+    Attempt attempt;
+    double tried = bias_;
+    for (int attempts = 0; bias_ != bias; ++attempts) {
+        if (attempts == settings_.MaxBiasSteps) throw ConvergenceError(tried, attempt.Residual);
+        const double remaining = bias - bias_;
+        tried = std::fabs(remaining) <= step ? bias : bias_ + std::copysign(step, remaining);
+        std::vector<double> guess = Predict(tried);
+        attempt = Newton(tried, guess, settings_.MaxNewtonIterations);
+        ++biasSteps_;
+        if (attempt.Converged) {
+            // A step back to an earlier bias replaces that solution: the
+            // extrapolation needs three different biases.
+            for (std::size_t k = earlierBiases_.size(); k-- > 0;) {
+                if (earlierBiases_[k] == tried) {
+                    earlierBiases_.erase(earlierBiases_.begin() + k);
+                    earlierUnknowns_.erase(earlierUnknowns_.begin() + k);
+                }
+            }
+            earlierUnknowns_.insert(earlierUnknowns_.begin(), std::move(unknowns_));
+            earlierBiases_.insert(earlierBiases_.begin(), bias_);
+            if (earlierBiases_.size() > 2) {
+                earlierUnknowns_.pop_back();
+                earlierBiases_.pop_back();
+            }
+            unknowns_ = std::move(guess);
+            bias_ = tried;
+            lastIterations_ = attempt.Iterations;
+            if (attempt.Iterations <= QuickIterations) step = std::min(2 * step, settings_.MaxBiasStep);
+        } else {
+            if (step / 2 < minimumStep) throw ConvergenceError(tried, attempt.Residual);
+            step /= 2;
+        }
+    }
+}
+
+double DriftDiffusionSolver::Current() const
+{
+    const std::vector<double> volumes = RecombinationVolumes(*junction_, inputs_, bias_);
+    const DiscreteState state{*junction_, volumes, bias_ / junction_->ThermalVoltage};
+    return TerminalCurrentDensity(state, unknowns_) * junction_->CurrentDensity * inputs_.JunctionArea;
+}
+
+DriftDiffusionSolution SolveDriftDiffusion(const DriftDiffusionInputs& inputs, double bias,
+                                           const SolverSettings& settings)
+{
+    DriftDiffusionSolver solver(inputs, settings);
+    solver.MoveTo(bias);
+    return solver.Solution();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "BandwellError.h"
+#include "DriftDiffusionInputs.h"
+#include "DriftDiffusionSolution.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Newton's method did not converge at a bias: no result is made from the
+// last iterate.
+class ConvergenceError : public BandwellError {
+public:
+    ConvergenceError(double bias, double residual);
+    double Bias() const { return bias_; }          // V, where the last attempt failed
+    double Residual() const { return residual_; }  // largest scaled residual of that attempt
+
+private:
+    double bias_;
+    double residual_;
+};
+
+struct ScaledJunction;
+
+// The drift–diffusion solution of one junction, moved from bias to bias.
+// It starts in equilibrium (0 V) and keeps the solution of the last bias
+// reached, the start of the next move. A move that fails throws
+// ConvergenceError and leaves the solver at the last bias it reached.
+class DriftDiffusionSolver {
+public:
+    // Builds the mesh and solves the equilibrium; throws BandwellError for
+    // inputs outside the accepted ones and ConvergenceError.
+    explicit DriftDiffusionSolver(const DriftDiffusionInputs& inputs, const SolverSettings& settings = {});
+    ~DriftDiffusionSolver();
+    DriftDiffusionSolver(const DriftDiffusionSolver& other);
+    DriftDiffusionSolver& operator=(const DriftDiffusionSolver& other);
+    DriftDiffusionSolver(DriftDiffusionSolver&&) noexcept;
+    DriftDiffusionSolver& operator=(DriftDiffusionSolver&&) noexcept;
+
+    // Bias continuation from the present bias to `bias` (V): steps of at
+    // most MaxBiasStep, halved where Newton's method needs it, each started
+    // from the two solutions before it.
+    void MoveTo(double bias);
+
+    double Bias() const { return bias_; }
+    double Current() const;  // A, at Bias()
+    int MeshNodes() const;
+    int LastNewtonIterations() const { return lastIterations_; }  // of the step that reached Bias()
+    int BiasSteps() const { return biasSteps_; }  // bias steps tried, failed ones included, since the start
+    int NewtonIterations() const { return newtonIterations_; }  // all of them since the start
+
+    // Every profile at Bias().
+    DriftDiffusionSolution Solution() const;
+
+private:
+    struct Attempt;
+    struct Workspace;
+    Attempt Newton(double bias, std::vector<double>& unknowns, int iterationBudget);
+    std::vector<double> Predict(double bias) const;
+
+    DriftDiffusionInputs inputs_;
+    SolverSettings settings_;
+    std::unique_ptr<ScaledJunction> junction_;
+    std::unique_ptr<Workspace> workspace_;
+    std::vector<double> unknowns_;
+    double bias_ = 0.0;
+    // Up to two solutions reached before the present one, the latest first:
+    // the start of the next step is extrapolated through them.
+    std::vector<std::vector<double>> earlierUnknowns_;
+    std::vector<double> earlierBiases_;
+    int lastIterations_ = 0;
+    int biasSteps_ = 0;
+    int newtonIterations_ = 0;
+};
+
+// The solution at one bias, reached from equilibrium.
+DriftDiffusionSolution SolveDriftDiffusion(const DriftDiffusionInputs& inputs, double bias,
+                                           const SolverSettings& settings = {});

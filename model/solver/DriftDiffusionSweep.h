@@ -1,0 +1,20 @@
+#pragma once
+
+#include "DriftDiffusionInputs.h"
+
+#include <vector>
+
+// The terminal current (A) at each bias (V), in the order given, each bias
+// reached from the solution of the one before it (the first from
+// equilibrium). Throws ConvergenceError as DriftDiffusionSolver::MoveTo does.
+std::vector<double> SweepCurrents(const DriftDiffusionInputs& inputs, const std::vector<double>& biases,
+                                  const SolverSettings& settings = {});
+
+// The biases of the command line's and the chart's sweep: −1 V to 0.8 V in
+// 10 mV steps, 181 points, each formed as index × step + start.
+std::vector<double> StandardSweepBiases();
+
+// The local ideality factor n = (1/Vt)·dV/d(ln I) between two points of a
+// sweep on either side of the bias, (V₂ − V₁) / (Vt·ln(I₂/I₁)). NaN unless
+// both currents are positive: under reverse bias and at 0 V it has no meaning.
+double LocalIdealityFactor(double thermalVoltage, double bias1, double current1, double bias2, double current2);

@@ -1,0 +1,100 @@
+#include "NumericalRun.h"
+
+#include "CurrentVoltage.h"
+#include "DriftDiffusionSolver.h"
+#include "DriftDiffusionSweep.h"
+#include "NumberText.h"
+
+namespace {
+
+// The sweep's step: the ideality factor at a bias comes from its neighbours.
+constexpr double IdealityStep = 0.01;  // V
+const std::string Eol = "\r\n";
+
+// The byte-order mark and the "#" block of the run, exactly as the
+// program's chart files start (taken from their writer so that both stay
+// the same), then the solver's own inputs.
+std::string Head(const NumericalRun& numerical, const RunRecord& run)
+{
+    const std::string chartFile = CsvText(ChartData{}, run);
+    std::string text = chartFile.substr(0, chartFile.rfind("series,"));
+    const DriftDiffusionInputs& in = numerical.Inputs;
+    text += "# p side length [um]: " + ShortestNumberText(in.LengthP * 1e6) + Eol;
+    text += "# n side length [um]: " + ShortestNumberText(in.LengthN * 1e6) + Eol;
+    text += std::string("# recombination: ") +
+            (in.Recombination == RecombinationRegion::Everywhere ? "everywhere" : "outside the ideal depletion region") +
+            Eol;
+    return text;
+}
+
+std::string Row(std::initializer_list<double> values)
+{
+    std::string row;
+    for (double v : values) {
+        if (!row.empty()) row += ',';
+        row += ShortestNumberText(v);
+    }
+    return row + Eol;
+}
+
+}  // namespace
+
+NumericalRun RunNumerically(const DriftDiffusionInputs& inputs, double bias, bool withSweep)
+{
+    NumericalRun run;
+    run.Inputs = inputs;
+    DriftDiffusionSolver solver(inputs);
+    solver.MoveTo(bias - IdealityStep);
+    const double below = solver.Current();
+    solver.MoveTo(bias + IdealityStep);
+    const double above = solver.Current();
+    solver.MoveTo(bias);
+    run.AtBias = solver.Solution();
+    run.IdealityFactor = LocalIdealityFactor(ThermalVoltage(inputs.Constants), bias - IdealityStep, below,
+                                             bias + IdealityStep, above);
+    if (!withSweep) return run;
+
+    run.SweepBias = StandardSweepBiases();
+    run.SweepCurrent = SweepCurrents(inputs, run.SweepBias);
+    JunctionParameters parameters;
+    parameters.DonorDensity = inputs.DonorDensity;
+    parameters.AcceptorDensity = inputs.AcceptorDensity;
+    parameters.JunctionArea = inputs.JunctionArea;
+    for (double v : run.SweepBias) {
+        parameters.Bias = v;
+        JunctionResults ideal;
+        ComputeOperatingPoint(inputs.Constants, parameters, ideal);
+        run.IdealCurrent.push_back(ideal.TotalCurrent);
+    }
+    return run;
+}
+
+std::vector<ShownValue> NumericalValues(const NumericalRun& run)
+{
+    return {{"numerical_current", "数値解の電流", FormatNumberText(run.AtBias.Current), "A"},
+            {"ideality_factor", "理想係数", FormatNumberText(run.IdealityFactor), ""}};
+}
+
+std::string NumericalCurrentVoltageCsv(const NumericalRun& numerical, const RunRecord& run)
+{
+    std::string text = Head(numerical, run) + "bias [V],numerical current [A],ideal current [A]" + Eol;
+    for (std::size_t i = 0; i < numerical.SweepBias.size(); ++i)
+        text += Row({numerical.SweepBias[i], numerical.SweepCurrent[i], numerical.IdealCurrent[i]});
+    return text;
+}
+
+std::string NumericalProfilesCsv(const NumericalRun& numerical, const RunRecord& run)
+{
+    const DriftDiffusionSolution& s = numerical.AtBias;
+    const double q = numerical.Inputs.Constants.ElementaryCharge;
+    std::string text = Head(numerical, run) +
+                       "x [um],psi [V],n [cm^-3],p [cm^-3],Ec [eV],Ev [eV],Efn [eV],Efp [eV],field [V/cm],"
+                       "rho/q [cm^-3],Jn [A/cm^2],Jp [A/cm^2]" +
+                       Eol;
+    for (std::size_t i = 0; i < s.Position.size(); ++i)
+        text += Row({s.Position[i] * 1e6, s.Potential[i], s.ElectronDensity[i] * 1e-6, s.HoleDensity[i] * 1e-6,
+                     s.ConductionBandEdge[i], s.ValenceBandEdge[i], s.ElectronQuasiFermi[i], s.HoleQuasiFermi[i],
+                     s.ElectricField[i] * 1e-2, s.SpaceCharge[i] / q * 1e-6, s.ElectronCurrent[i] * 1e-4,
+                     s.HoleCurrent[i] * 1e-4});
+    return text;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DriftDiffusionInputs.h"
+#include "DriftDiffusionSolution.h"
+#include "ResultTables.h"
+#include "ShownResults.h"
+
+#include <string>
+#include <vector>
+
+// The drift–diffusion solution as the command line reports it: at the bias
+// with its local ideality factor, and on request the sweep beside the ideal
+// diode's current.
+struct NumericalRun {
+    DriftDiffusionInputs Inputs;
+    DriftDiffusionSolution AtBias;
+    double IdealityFactor = 0.0;  // from the currents 10 mV either side of the bias; NaN without forward current
+    std::vector<double> SweepBias;     // V, −1 … 0.8 V in 10 mV steps, when asked for
+    std::vector<double> SweepCurrent;  // A, the solution's
+    std::vector<double> IdealCurrent;  // A, the ideal diode's at the same bias
+};
+
+// Throws ConvergenceError, or BandwellError for inputs the solver rejects.
+NumericalRun RunNumerically(const DriftDiffusionInputs& inputs, double bias, bool withSweep);
+
+// numerical_current (A) and ideality_factor, as number texts of the window.
+std::vector<ShownValue> NumericalValues(const NumericalRun& run);
+
+// The CSV files of the solution, in the conventions of the program's other
+// CSV files (byte-order mark, CRLF, the "#" block of the run, shortest
+// round-trip numbers), the block followed by the solver's own inputs:
+// "bias [V],numerical current [A],ideal current [A]", one row a sweep point;
+std::string NumericalCurrentVoltageCsv(const NumericalRun& numerical, const RunRecord& run);
+// "x [um],psi [V],n [cm^-3],p [cm^-3],Ec [eV],Ev [eV],Efn [eV],Efp [eV],field [V/cm],
+// rho/q [cm^-3],Jn [A/cm^2],Jp [A/cm^2]", one row a mesh node.
+std::string NumericalProfilesCsv(const NumericalRun& numerical, const RunRecord& run);

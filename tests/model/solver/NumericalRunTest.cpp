@@ -1,0 +1,130 @@
+// The texts the command line writes of the drift–diffusion solution.
+#include "NumberText.h"
+#include "NumericalRun.h"
+#include "SolverFixture.h"
+
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every line ends in CRLF";
+    return lines;
+}
+
+std::vector<double> Numbers(const std::string& row)
+{
+    std::vector<double> numbers;
+    std::stringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, ',');) numbers.push_back(std::stod(cell));
+    return numbers;
+}
+
+class NumericalTables : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        DriftDiffusionInputs inputs = Inputs({1e17, 1e15});
+        inputs.LengthP = 100e-6;
+        inputs.LengthN = 200e-6;
+        inputs.Recombination = RecombinationRegion::OutsideIdealDepletion;
+        numerical = new NumericalRun(RunNumerically(inputs, 0.4, true));
+        JunctionParameters parameters;
+        parameters.DonorDensity = inputs.DonorDensity;
+        parameters.AcceptorDensity = inputs.AcceptorDensity;
+        parameters.JunctionArea = inputs.JunctionArea;
+        parameters.Bias = 0.4;
+        ComputeDiffusionPotential(inputs.Constants, parameters);
+        run = RunRecordOf(parameters, "9.9");
+    }
+    static void TearDownTestSuite() { delete numerical; }
+
+    // The head every CSV file of the program has, then the solver's inputs.
+    static void ExpectHead(const std::vector<std::string>& lines)
+    {
+        const std::vector<std::string> chartLines = Lines(CsvText(ChartData{}, run));
+        ASSERT_GT(lines.size(), chartLines.size() + 2);
+        for (std::size_t i = 0; i + 1 < chartLines.size(); ++i) EXPECT_EQ(lines[i], chartLines[i]);
+        const std::size_t own = chartLines.size() - 1;
+        EXPECT_EQ(lines[own], "# p side length [um]: 100");
+        EXPECT_EQ(lines[own + 1], "# n side length [um]: 200");
+        EXPECT_EQ(lines[own + 2], "# recombination: outside the ideal depletion region");
+    }
+
+    static inline NumericalRun* numerical = nullptr;
+    static inline RunRecord run;
+};
+
+TEST_F(NumericalTables, CurrentVoltage)
+{
+    const std::vector<std::string> lines = Lines(NumericalCurrentVoltageCsv(*numerical, run));
+    ExpectHead(lines);
+    const std::size_t header = Lines(CsvText(ChartData{}, run)).size() + 2;
+    EXPECT_EQ(lines[header], "bias [V],numerical current [A],ideal current [A]");
+    ASSERT_EQ(lines.size(), header + 1 + 181);
+    const std::vector<double> first = Numbers(lines[header + 1]);
+    const std::vector<double> last = Numbers(lines.back());
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0], -1.0);
+    EXPECT_NEAR(last[0], 0.8, 1e-15);
+    // The numbers read back exactly; the ideal column is the ideal diode's.
+    for (std::size_t i = 0; i < 181; ++i) {
+        const std::vector<double> row = Numbers(lines[header + 1 + i]);
+        EXPECT_EQ(row[1], numerical->SweepCurrent[i]);
+        EXPECT_TRUE(WithinRelative(row[2], IdealJunction(numerical->Inputs, row[0]).ShockleyCurrent(), 1e-15));
+    }
+}
+
+TEST_F(NumericalTables, ProfilesInTheUnitsOfTheirHeaders)
+{
+    const std::vector<std::string> lines = Lines(NumericalProfilesCsv(*numerical, run));
+    ExpectHead(lines);
+    const std::size_t header = Lines(CsvText(ChartData{}, run)).size() + 2;
+    EXPECT_EQ(lines[header], "x [um],psi [V],n [cm^-3],p [cm^-3],Ec [eV],Ev [eV],Efn [eV],Efp [eV],"
+                             "field [V/cm],rho/q [cm^-3],Jn [A/cm^2],Jp [A/cm^2]");
+    const DriftDiffusionSolution& s = numerical->AtBias;
+    ASSERT_EQ(lines.size(), header + 1 + s.Position.size());
+    const std::vector<double> pContact = Numbers(lines[header + 1]);
+    ASSERT_EQ(pContact.size(), 12u);
+    EXPECT_DOUBLE_EQ(pContact[0], -100.0);  // µm
+    // Holes at the neutral p contact, cm^-3: p − n = Na and n·p = ni².
+    const double na = 1e15, ni = 1.08e10;
+    EXPECT_TRUE(WithinRelative(pContact[3], na / 2 + std::sqrt(na * na / 4 + ni * ni), 1e-12));
+    EXPECT_TRUE(WithinRelative(pContact[7], -0.4, 1e-12));  // Efp at the p contact, eV
+    // Jn + Jp in A/cm²: the terminal current over the area in cm².
+    const double area = numerical->Inputs.JunctionArea * 1e4;
+    for (std::size_t i = header + 1; i < lines.size(); i += 37) {
+        const std::vector<double> row = Numbers(lines[i]);
+        EXPECT_TRUE(WithinRelative(row[10] + row[11], s.Current / area, 1e-6)) << lines[i];
+    }
+}
+
+TEST(NumericalValues, KeysAndNumberTexts)
+{
+    NumericalRun run;
+    run.AtBias.Current = 1.25e-6;
+    run.IdealityFactor = 1.5;
+    const std::vector<ShownValue> values = NumericalValues(run);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].Key, "numerical_current");
+    EXPECT_EQ(values[0].Text, FormatNumberText(1.25e-6));
+    EXPECT_EQ(values[0].Unit, "A");
+    EXPECT_EQ(values[1].Key, "ideality_factor");
+    EXPECT_EQ(values[1].Text, FormatNumberText(1.5));
+}
+
+// Under reverse bias there is no ideality factor to give.
+TEST(NumericalValues, NoIdealityWithoutForwardCurrent)
+{
+    const NumericalRun run = RunNumerically(Inputs({1e15, 1e15}), -0.5, false);
+    EXPECT_TRUE(std::isnan(run.IdealityFactor));
+    EXPECT_TRUE(run.SweepBias.empty());
+    EXPECT_EQ(NumericalValues(run)[1].Text, "NAN");
+}
+
+}  // namespace
