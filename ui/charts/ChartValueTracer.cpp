@@ -33,10 +33,14 @@ Quantities QuantitiesOf(Chart chart)
     return {"x", "", "y", ""};
 }
 
+QString ValueLine(const QString& quantity, double value, const QString& unit)
+{
+    return QStringLiteral("%1 = %2 %3").arg(quantity, QString::fromStdString(FormatNumberText(value)), unit);
+}
+
 QString ValueLine(const char* quantity, double value, const char* unit)
 {
-    return QStringLiteral("%1 = %2 %3")
-        .arg(QString::fromUtf8(quantity), QString::fromStdString(FormatNumberText(value)), QString::fromUtf8(unit));
+    return ValueLine(QString::fromUtf8(quantity), value, QString::fromUtf8(unit));
 }
 
 bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; }
@@ -63,22 +67,38 @@ QString CurveWords(Chart chart, int index)
 
 ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&plot), plot_(plot), chart_(chart)
 {
+    const Quantities q = QuantitiesOf(chart);
+    words_.XQuantity = QString::fromUtf8(q.X);
+    words_.XUnit = QString::fromUtf8(q.XUnit);
+    for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k)
+        words_.Curves.push_back({CurveWords(chart, k), QString::fromUtf8(q.Y), QString::fromUtf8(q.YUnit)});
+    Watch();
+}
+
+ChartValueTracer::ChartValueTracer(QCustomPlot& plot, TracerWords words)
+    : QObject(&plot), plot_(plot), words_(std::move(words))
+{
+    Watch();
+}
+
+void ChartValueTracer::Watch()
+{
     setObjectName(QStringLiteral("ChartValueTracer"));
-    layer_ = plot.layer(QString::fromUtf8(LayerName));
+    layer_ = plot_.layer(QString::fromUtf8(LayerName));
     if (!layer_) {
-        plot.addLayer(QString::fromUtf8(LayerName), plot.layer(QStringLiteral("main")), QCustomPlot::limAbove);
-        layer_ = plot.layer(QString::fromUtf8(LayerName));
+        plot_.addLayer(QString::fromUtf8(LayerName), plot_.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        layer_ = plot_.layer(QString::fromUtf8(LayerName));
         layer_->setMode(QCPLayer::lmBuffered);
     }
     // Made now: a new child invalidates the layer's buffer, which the chart's
     // next replot rebuilds, not the first hover.
     Mark();
-    plot.setMouseTracking(true);
+    plot_.setMouseTracking(true);
     hintTimer_.setSingleShot(true);
     hintTimer_.setInterval(HintDelayMilliseconds);
     connect(&hintTimer_, &QTimer::timeout, this, &ChartValueTracer::ShowHint);
     // A full replot shows new curves or ranges: the readout no longer fits.
-    connect(&plot, &QCustomPlot::beforeReplot, this, [this] {
+    connect(&plot_, &QCustomPlot::beforeReplot, this, [this] {
         if (replottingMark_) return;  // the layer's own replot, done in full while buffers are rebuilt
         if (mark_) mark_->setVisible(false);
         if (!shownText_.isEmpty()) {
@@ -86,13 +106,19 @@ ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&pl
             shownText_.clear();
         }
     });
-    plot.installEventFilter(this);
+    plot_.installEventFilter(this);
 }
 
 ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, Chart chart)
 {
     if (auto* existing = plot.findChild<ChartValueTracer*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
     return *new ChartValueTracer(plot, chart);
+}
+
+ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, const TracerWords& words)
+{
+    if (auto* existing = plot.findChild<ChartValueTracer*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
+    return *new ChartValueTracer(plot, words);
 }
 
 QString ChartValueTracer::HintText()
@@ -131,9 +157,7 @@ std::optional<TracedValue> ChartValueTracer::Trace(const QPointF& pos) const
 std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& pos) const
 {
     const QCPAxis& xAxis = *plot_.xAxis;
-    const QCPAxis& yAxis = *plot_.yAxis;
     const QRectF area = QRectF(plot_.axisRect()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
-    const bool logarithmic = yAxis.scaleType() == QCPAxis::stLogarithmic;
     const double mouseKey = xAxis.pixelToCoord(pos.x());
 
     double best = std::numeric_limits<double>::infinity();  // squared pixels
@@ -141,6 +165,8 @@ std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& po
     // Topmost curve first, so that of two equally near points the one drawn on
     // top (the operating point over its branch) is marked.
     for (int k = plot_.graphCount() - 1; k >= 0; --k) {
+        const QCPAxis& yAxis = *plot_.graph(k)->valueAxis();
+        const bool logarithmic = yAxis.scaleType() == QCPAxis::stLogarithmic;
         const auto data = plot_.graph(k)->data();
         const auto begin = data->constBegin();
         const auto end = data->constEnd();
@@ -167,9 +193,11 @@ std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& po
     }
     if (traced.Graph < 0) return std::nullopt;
 
-    const Quantities q = QuantitiesOf(chart_);
-    traced.Text = CurveWords(chart_, traced.Graph) + '\n' + ValueLine(q.X, traced.X, q.XUnit) + '\n' +
-                  ValueLine(q.Y, traced.Y, q.YUnit);
+    const TracerWords::Curve curve = traced.Graph < static_cast<int>(words_.Curves.size())
+                                         ? words_.Curves[static_cast<std::size_t>(traced.Graph)]
+                                         : TracerWords::Curve{plot_.graph(traced.Graph)->name(), QStringLiteral("y"), {}};
+    traced.Text = curve.Words + '\n' + ValueLine(words_.XQuantity, traced.X, words_.XUnit) + '\n' +
+                  ValueLine(curve.YQuantity, traced.Y, curve.YUnit);
     return traced;
 }
 
@@ -210,7 +238,7 @@ std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos
             std::fabs(plot_.yAxis->coordToPixel(marked->Energy) - pos.y()))
             marked = &level;
 
-    TracedValue traced{marked->Graph, x, marked->Energy, CurveWords(chart_, marked->Graph)};
+    TracedValue traced{marked->Graph, x, marked->Energy, CurveWords(Chart::EnergyBand, marked->Graph)};
     traced.Text += '\n' + ValueLine("x", x, Micrometre);
     for (const Level& level : levels) {
         const char* quantity = level.Graph == Ec ? "Ec" : level.Graph == Ev ? "Ev" : "フェルミ準位";
@@ -234,6 +262,7 @@ void ChartValueTracer::MoveTo(const QPointF& pos)
     const QPointF at = traced ? QPointF(traced->X, traced->Y) : QPointF();
     if (mark.visible() != traced.has_value() || mark.position->coords() != at) {
         mark.setVisible(traced.has_value());
+        if (traced) mark.position->setAxes(plot_.xAxis, plot_.graph(traced->Graph)->valueAxis());
         mark.position->setCoords(at);
         ReplotMark();
     }

@@ -11,11 +11,25 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 // The curve a series draws, in Japanese words for the readout: 順方向,
 // 動作点, 逆方向, 伝導帯端 Ec, 価電子帯端 Ev, フェルミ準位 (n 側), フェルミ準位
 // (p 側), 電位.
 QString CurveWords(Chart chart, int index);
+
+// The words of a chart outside the main window: its x quantity and unit,
+// and for each graph, by index, the curve's words and its y quantity and unit.
+struct TracerWords {
+    struct Curve {
+        QString Words;
+        QString YQuantity;
+        QString YUnit;
+    };
+    QString XQuantity;
+    QString XUnit;
+    std::vector<Curve> Curves;
+};
 
 // What the readout shows for one mouse position.
 struct TracedValue {
@@ -41,9 +55,13 @@ class ChartValueTracer : public QObject {
 
 public:
     ChartValueTracer(QCustomPlot& plot, Chart chart);
+    // For any other chart: the nearest point of any graph, read against the
+    // graph's own value axis (left or right).
+    ChartValueTracer(QCustomPlot& plot, TracerWords words);
 
     // The tracer of a plot, created on first use.
     static ChartValueTracer& Of(QCustomPlot& plot, Chart chart);
+    static ChartValueTracer& Of(QCustomPlot& plot, const TracerWords& words);
 
     // The point and texts for a position in the plot's pixels; nothing
     // outside the plot area or when no curve has a point inside it.
@@ -72,8 +90,11 @@ private:
     std::optional<TracedValue> TraceNearestPoint(const QPointF& pos) const;
     std::optional<TracedValue> TraceBandDiagram(const QPointF& pos) const;
 
+    void Watch();
+
     QCustomPlot& plot_;
-    Chart chart_;
+    std::optional<Chart> chart_;  // a chart of the main window
+    TracerWords words_;
     QCPLayer* layer_ = nullptr;
     QPointer<QCPItemTracer> mark_;
     QString shownText_;

@@ -6,8 +6,10 @@
 #include "InputStepper.h"
 #include "JapaneseFont.h"
 #include "JunctionDetailsLink.h"
+#include "ChartContextMenu.h"
 #include "MainWindowScale.h"
 #include "Pictures.h"
+#include "RealDiodeLink.h"
 #include "ResultsOut.h"
 #include "WindowScale.h"
 #include "ui_Bandwell.h"
@@ -68,6 +70,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     connect(ui_->ButtonHTML, &QPushButton::clicked, this, Guarded([this] { ButtonHTMLClick(); }));
     details_ = std::make_unique<JunctionDetailsLink>(*this);
     connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
+    realDiode_ = new RealDiodeLink(*this, {ui_->ChartIV, ui_->ChartLnIV, ui_->ChartEnergyBand, ui_->ChartVoltage});
+    connect(&realDiode_->OpenAction(), &QAction::triggered, this, Guarded([this] { realDiode_->Open(); }));
 
     AddExploringActions();
 
@@ -85,6 +89,7 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
 void TFormBandwell::ConnectResultsOut()
 {
     results_->AddChartMenuAction(&details_->OpenAction());
+    results_->AddChartMenuAction(&realDiode_->OpenAction());
     results_->AddChartMenuAction(pinAction_);
     results_->AddChartMenuAction(unpinAction_);
     results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
@@ -94,6 +99,11 @@ void TFormBandwell::ConnectResultsOut()
                 if (exported.Plot == &ChartPanel(chart))
                     for (NamedCurve& curve : PinnedCurves(chart)) exported.Data.Curves.push_back(std::move(curve));
         details_->AppendCharts(charts);
+        realDiode_->AppendCharts(charts);
+    });
+    results_->AddFiles([this](const QString& folder) { realDiode_->SaveValuesInto(folder); });
+    realDiode_->SetChartMenu([](auto chart, auto run, QWidget* parent, const QPoint& globalPos) {
+        OpenChartContextMenu({std::move(chart), std::move(run)}, {}, parent, globalPos);
     });
 }
 
@@ -139,6 +149,7 @@ void TFormBandwell::ButtonCalcuationIVClick()
 {
     RunCalculation(*this, model_);
     details_->RunCompleted(model_);
+    realDiode_->RunCompleted(model_);
     ShowAllSeries();
 }
 
@@ -146,6 +157,7 @@ void TFormBandwell::ButtonResetClick()
 {
     ResetWindow(*this);
     details_->Clear();
+    realDiode_->Clear();
     UnpinCurves();
     ShowAllSeries();
 }

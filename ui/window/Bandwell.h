@@ -17,6 +17,7 @@ class TFormBandwell;
 class QAction;
 class QCustomPlot;
 class JunctionDetailsLink;
+class RealDiodeLink;
 class ResultsOut;
 
 // The main window: four inputs, their echoes and results, the pictures, the
@@ -42,6 +43,8 @@ public:
     QCustomPlot& ChartPanel(Chart chart);
     // The junction details: Ctrl+D, the last completed run, the window once opened.
     JunctionDetailsLink& JunctionDetails() { return *details_; }
+    // The real junction: Ctrl+R, the last run's inputs, the window once opened.
+    RealDiodeLink& RealDiode() { return *realDiode_; }
 
     // Keeps the curves shown now in all four charts for comparison, replacing
     // any kept before; removing them. Reset removes them too.
@@ -69,6 +72,7 @@ private:
     JunctionModel model_;
     std::function<void()> showHomePage_;
     std::unique_ptr<JunctionDetailsLink> details_;
+    RealDiodeLink* realDiode_ = nullptr;  // a child of the window
     PinnedRun pinned_;
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;

@@ -77,6 +77,8 @@ void ResultsOut::AddCharts(std::function<void(std::vector<ExportChart>&)> extend
     chartExtenders_.push_back(std::move(extend));
 }
 
+void ResultsOut::AddFiles(std::function<void(const QString& folder)> write) { fileWriters_.push_back(std::move(write)); }
+
 std::vector<ShownValue> ResultsOut::ShownValues()
 {
     std::vector<ShownValue> values = MainWindowValues(window_);
@@ -97,6 +99,7 @@ RunRecord ResultsOut::Run() const { return RunRecordOf(window_.Model().Parameter
 void ResultsOut::SaveEverythingInto(const QString& folder)
 {
     ::SaveEverything(folder, ExportCharts(), ShownValues(), Run(), ImageFormat::Png);
+    for (const auto& write : fileWriters_) write(folder);
 }
 
 void ResultsOut::CopyEveryValue() { CopyValues(ShownValues()); }

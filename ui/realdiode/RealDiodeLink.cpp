@@ -1,0 +1,145 @@
+#include "RealDiodeLink.h"
+
+#include "CalculationRun.h"
+#include "NumberText.h"
+#include "RealDiodeWindow.h"
+#include "SaveFile.h"
+#include "WindowScale.h"
+
+#include <qcustomplot.h>
+
+#include <QAction>
+#include <QDir>
+#include <QTimer>
+
+RealDiodeLink::RealDiodeLink(QWidget& mainWindow, std::vector<QCustomPlot*> mainCharts)
+    : QObject(&mainWindow), mainWindow_(mainWindow), chartCount_(static_cast<int>(mainCharts.size()))
+{
+    setObjectName(QStringLiteral("RealDiodeLink"));
+    open_ = new QAction(tr("実際の接合（数値解）..."), &mainWindow);
+    open_->setObjectName(QStringLiteral("ActionRealDiode"));
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mainWindow.addAction(open_);
+
+    for (QCustomPlot* chart : mainCharts) connect(chart, &QCustomPlot::afterReplot, this, &RealDiodeLink::ChartRedrawn);
+    redrawTimeout_.setSingleShot(true);
+    redrawTimeout_.setInterval(RedrawTimeoutMilliseconds);
+    connect(&redrawTimeout_, &QTimer::timeout, this, &RealDiodeLink::StartSolve);
+
+    connect(&solving_, &RealDiodeSolving::Solved, this, [this](std::shared_ptr<const RealDiodeResult> result) {
+        if (!window_) return;
+        window_->SolveEnded();
+        window_->ShowResult(std::move(result));
+    });
+    connect(&solving_, &RealDiodeSolving::Failed, this, [this](const QString& message, const RealDiodeRequest& request) {
+        if (!window_) return;
+        window_->SolveEnded();
+        window_->ShowFailure(tr("印加電圧 %1 V の数値解が得られません: %2")
+                                 .arg(QString::fromStdString(FormatNumberText(request.Parameters.Bias)), message));
+    });
+}
+
+RealDiodeLink::~RealDiodeLink() = default;
+
+void RealDiodeLink::Open()
+{
+    if (!window_) {
+        // A window of its own, not a child: it stays open beside the main window.
+        window_ = std::make_unique<TFormRealDiode>();
+        connect(window_.get(), &TFormRealDiode::OptionsChanged, this, &RealDiodeLink::StartSolve);
+        connect(window_.get(), &TFormRealDiode::ChartMenuRequested, this, [this](int k, const QPoint& globalPos) {
+            if (!openMenu_) return;
+            openMenu_([this, k] { return ExportChart{window_->ChartDataOf(k), &window_->ChartPlot(k)}; },
+                      [this] { return RunOfShown(); }, window_.get(), globalPos);
+        });
+        // The scale keys, and a start that fits the screen, as the main window's.
+        (new WindowScale(*window_))->StartAtWantedScale();
+        if (request_) StartSolve();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void RealDiodeLink::RunCompleted(const JunctionModel& model)
+{
+    request_ = RealDiodeRequest{model.Constants, model.Parameters, {}};
+    if (!window_) return;
+    // After the main charts' redraw: they never wait for the solve. A window
+    // that is not shown draws nothing, so nothing is waited for.
+    if (!mainWindow_.isVisible() || chartCount_ == 0) {
+        QTimer::singleShot(0, this, &RealDiodeLink::StartSolve);
+        return;
+    }
+    chartsToRedraw_ = chartCount_;
+    redrawTimeout_.start();
+}
+
+void RealDiodeLink::ChartRedrawn()
+{
+    if (chartsToRedraw_ == 0 || --chartsToRedraw_ > 0) return;
+    redrawTimeout_.stop();
+    // Queued behind the paint the redraw has asked for.
+    QTimer::singleShot(0, this, &RealDiodeLink::StartSolve);
+}
+
+void RealDiodeLink::StartSolve()
+{
+    chartsToRedraw_ = 0;
+    redrawTimeout_.stop();
+    if (!window_ || !request_) return;
+    RealDiodeRequest request = *request_;
+    request.Options = window_->Options();
+    solving_.Start(request);
+    window_->SolveStarted([this] { return solving_.Progress(); });
+}
+
+void RealDiodeLink::Clear()
+{
+    request_.reset();
+    chartsToRedraw_ = 0;
+    redrawTimeout_.stop();
+    solving_.Cancel();
+    if (window_) window_->ShowNoRun();
+}
+
+RunRecord RealDiodeLink::RunOfShown() const
+{
+    const RealDiodeResult* shown = window_ ? window_->Shown() : nullptr;
+    JunctionParameters parameters = shown ? shown->Ideal.Parameters : JunctionParameters{};
+    return RunRecordOf(parameters, ProgramVersion());
+}
+
+void RealDiodeLink::AppendCharts(std::vector<ExportChart>& charts) const
+{
+    if (!window_ || !window_->Shown()) return;
+    for (int k = 0; k < TFormRealDiode::ChartCount; ++k)
+        charts.push_back({window_->ChartDataOf(k), &window_->ChartPlot(k)});
+}
+
+std::string RealDiodeLink::ValuesFileText() const
+{
+    const RealDiodeResult* shown = window_ ? window_->Shown() : nullptr;
+    if (!shown) return {};
+    std::vector<ShownValue> values = window_->ShownValues();
+    const JunctionParameters& p = shown->Request.Parameters;
+    const DriftDiffusionInputs& in = shown->Inputs;
+    const std::pair<const char*, std::string> inputs[] = {
+        {"donor_density", FormatNumberText(p.DonorDensity / 1e6)},
+        {"acceptor_density", FormatNumberText(p.AcceptorDensity / 1e6)},
+        {"junction_area", FormatNumberText(p.JunctionArea * 1e6)},
+        {"bias", FormatNumberText(p.Bias)},
+        {"length_p", FormatNumberText(in.LengthP * 1e6)},
+        {"length_n", FormatNumberText(in.LengthN * 1e6)},
+        {"depletion_recombination", in.Recombination == RecombinationRegion::Everywhere ? "on" : "off"},
+    };
+    for (const auto& [key, text] : inputs) values.push_back({key, "", text, ""});
+    return ValueLines(values);
+}
+
+void RealDiodeLink::SaveValuesInto(const QString& folder) const
+{
+    const std::string text = ValuesFileText();
+    if (text.empty()) return;
+    SaveBytes(QDir(folder).filePath(QStringLiteral("numerical-values.txt")), QByteArray::fromStdString(text));
+}
