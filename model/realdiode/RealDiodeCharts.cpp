@@ -270,5 +270,5 @@ std::vector<ShownValue> RealDiodePlaceholders(const std::string& text)
 
 std::string DepletionWidthReading()
 {
-    return "W は多数キャリアの不足から読む: p 側 ∫(Na − p + n)/Na dx と n 側 ∫(Nd − n + p)/Nd dx の和";
+    return "W は多数キャリアの不足から読む: p 側の ∫max(0, 1 − p/Na) dx と n 側の ∫max(0, 1 − n/Nd) dx の和";
 }

@@ -102,8 +102,8 @@ double MajorityDeficitWidth(const DriftDiffusionSolution& s, double donorDensity
     const std::vector<double>& x = s.Position;
     double width = 0.0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const double deficit = x[i] < 0   ? (acceptorDensity - s.HoleDensity[i] + s.ElectronDensity[i]) / acceptorDensity
-                               : x[i] > 0 ? (donorDensity - s.ElectronDensity[i] + s.HoleDensity[i]) / donorDensity
+        const double deficit = x[i] < 0   ? std::max(0.0, 1 - s.HoleDensity[i] / acceptorDensity)
+                               : x[i] > 0 ? std::max(0.0, 1 - s.ElectronDensity[i] / donorDensity)
                                           : 1.0;  // the junction itself: no majority carriers of either side
         // The node's control volume: midpoint to midpoint with its neighbours.
         const double left = i > 0 ? (x[i - 1] + x[i]) / 2 : x[i];

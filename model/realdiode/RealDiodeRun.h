@@ -62,8 +62,10 @@ using SolveProgress = std::function<void(int done, int total)>;
 std::optional<RealDiodeResult> SolveRealDiode(const RealDiodeRequest& request, const std::atomic<bool>& cancelled,
                                               const SolveProgress& progress = {});
 
-// The width of the region without majority carriers: ∫(Na − p + n)/Na dx over
-// the p side plus ∫(Nd − n + p)/Nd dx over the n side, each node weighted by
-// its control volume. The minority carriers count against the deficit because
-// under forward bias as many extra majority carriers neutralise them.
+// The width of the region without majority carriers: ∫max(0, 1 − p/Na) dx over
+// the p side plus ∫max(0, 1 − n/Nd) dx over the n side, each node weighted by
+// its control volume. Only a shortfall counts: the extra majority carriers that
+// neutralise injected minority ones under forward bias, and the other side's
+// majority carriers reaching past the junction (many, where that side is
+// heavily doped), take nothing off the width.
 double MajorityDeficitWidth(const DriftDiffusionSolution& solution, double donorDensity, double acceptorDensity);

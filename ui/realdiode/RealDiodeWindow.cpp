@@ -273,7 +273,7 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
         text->setAccessibleName(QString::fromStdString(value.Name));
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text->setCursor(Qt::IBeamCursor);
-        text->setMinimumWidth(130);
+        text->setMinimumWidth(160);
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         values->addWidget(text, row, 1);
         valueLabels_.push_back(text);
@@ -314,7 +314,7 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     panel->addStretch(1);
     auto* side = new QWidget(this);
     side->setLayout(panel);
-    side->setFixedWidth(320);
+    side->setFixedWidth(390);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(side);

@@ -10,6 +10,7 @@
 #include "DriftDiffusionSweep.h"
 #include "JunctionDetailsLink.h"
 #include "NumberText.h"
+#include "PotentialProfile.h"
 #include "RealDiodeLink.h"
 #include "RealDiodeWindow.h"
 #include "ResultsOut.h"
@@ -192,6 +193,21 @@ private slots:
         QVERIFY(Near(iv.graph(2)->data()->at(0)->value, std::fabs(direct.Current), 1e-6, 1e-6 * is));
         QVERIFY(Near(iv.graph(3)->data()->at(0)->value, std::fabs(IdealCurrentAt(inputs, bias)), 1e-12, 0));
         QVERIFY(Near(ShownNumber("numerical_current"), direct.Current, 1e-6, 1e-6 * is));
+        if (donor == acceptor && bias < 0.5) {
+            // The width read from the majority-carrier deficit: the ideal W less
+            // the Boltzmann tails, W·√(1 − 2·Vt/(Vbi − V)).
+            JunctionParameters ideal;
+            ideal.DonorDensity = inputs.DonorDensity;
+            ideal.AcceptorDensity = inputs.AcceptorDensity;
+            ComputeDiffusionPotential(inputs.Constants, ideal);
+            ideal.Bias = bias;
+            JunctionResults widths;
+            ComputeDepletionWidths(inputs.Constants, ideal, widths);
+            const double vt = ThermalVoltage(inputs.Constants);
+            const double expected = (widths.DepletionWidthN + widths.DepletionWidthP) * 1e6 *
+                                    std::sqrt(1 - 2 * vt / (ideal.DiffusionPotential - bias));
+            QVERIFY(Near(ShownNumber("numerical_depletion_width"), expected, 0.01, 0));
+        }
 
         // Profiles at the bias, node by node.
         const auto n = PointsOf(Real().ChartPlot(2), 2);
