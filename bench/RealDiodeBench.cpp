@@ -112,8 +112,11 @@ void UpKeyStepWithWindowOpen(benchmark::State& state)
 
 }  // namespace
 
+// A fixed number of presses: each waits for a whole solve, outside the
+// timing or inside it, which would otherwise make the runs minutes long.
 BENCHMARK(CalculateToMainChartsRedrawn)->ArgName("window_open")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(CalculateToRealChartsRedrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CalculateToRealChartsRedrawn)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(UpKeyStepWithWindowOpen)->ArgName("to_window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -9,6 +9,8 @@
 #include <qcustomplot.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QTimer>
 
@@ -26,14 +28,14 @@ RealDiodeLink::RealDiodeLink(QWidget& mainWindow, std::vector<QCustomPlot*> main
     redrawTimeout_.setInterval(RedrawTimeoutMilliseconds);
     connect(&redrawTimeout_, &QTimer::timeout, this, &RealDiodeLink::StartSolve);
 
-    connect(&solving_, &RealDiodeSolving::Solved, this, [this](std::shared_ptr<const RealDiodeResult> result) {
-        if (!window_) return;
-        window_->SolveEnded();
-        window_->ShowResult(std::move(result));
+    connect(&solving_, &RealDiodeSolving::Ended, this, [this] {
+        if (window_) window_->SolveEnded();
+    });
+    connect(&solving_, &RealDiodeSolving::Solved, this, [this](std::shared_ptr<const RealDiodeShown> solved) {
+        if (window_) window_->ShowResult(std::move(solved));
     });
     connect(&solving_, &RealDiodeSolving::Failed, this, [this](const QString& message, const RealDiodeRequest& request) {
         if (!window_) return;
-        window_->SolveEnded();
         window_->ShowFailure(tr("印加電圧 %1 V の数値解が得られません: %2")
                                  .arg(QString::fromStdString(FormatNumberText(request.Parameters.Bias)), message));
     });
@@ -79,8 +81,18 @@ void RealDiodeLink::ChartRedrawn()
 {
     if (chartsToRedraw_ == 0 || --chartsToRedraw_ > 0) return;
     redrawTimeout_.stop();
-    // Queued behind the paint the redraw has asked for.
-    QTimer::singleShot(0, this, &RealDiodeLink::StartSolve);
+    // Behind the paint the redraw asks for once the replot has returned,
+    // which is posted at low priority: a timer alone would start the solve
+    // before the charts are on screen.
+    QTimer::singleShot(0, this,
+                       [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); });
+}
+
+bool RealDiodeLink::event(QEvent* event)
+{
+    if (event->type() != QEvent::User) return QObject::event(event);
+    StartSolve();
+    return true;
 }
 
 void RealDiodeLink::StartSolve()

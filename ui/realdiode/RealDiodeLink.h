@@ -66,6 +66,9 @@ public:
     // The longest wait for the main charts' redraw before a solve starts anyway.
     static constexpr int RedrawTimeoutMilliseconds = 250;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void ChartRedrawn();
     void StartSolve();

@@ -15,7 +15,7 @@ namespace {
 
 // What a solve ends with, carried back to the window's thread.
 struct Outcome {
-    std::optional<RealDiodeResult> Result;  // nothing: cancelled or failed
+    std::shared_ptr<const RealDiodeShown> Solved;  // null: cancelled or failed
     std::optional<QString> Error;
 };
 
@@ -44,18 +44,26 @@ void RealDiodeSolving::Start(const RealDiodeRequest& request)
         watcher->deleteLater();
         if (job != newest_) return;  // a newer request took its place
         newest_.reset();
+        emit Ended();
         Outcome outcome = watcher->result();
         if (outcome.Error) emit Failed(*outcome.Error, request);
-        else if (outcome.Result) emit Solved(std::make_shared<const RealDiodeResult>(std::move(*outcome.Result)));
+        else if (outcome.Solved) emit Solved(std::move(outcome.Solved));
     });
     const RealDiodeSolver solver = solver_;
     watcher->setFuture(QtConcurrent::run(&pool_, [solver, job, request] {
         Outcome outcome;
         try {
-            outcome.Result = solver(request, job->Cancelled, [job](int done, int total) {
+            std::optional<RealDiodeResult> result = solver(request, job->Cancelled, [job](int done, int total) {
                 job->Done = done;
                 job->Total = total;
             });
+            // The charts too, so that the window's thread only hands them over.
+            if (result && !job->Cancelled) {
+                auto solved = std::make_shared<RealDiodeShown>();
+                solved->Charts = RealDiodeCharts(*result);
+                solved->Result = std::move(*result);
+                outcome.Solved = std::move(solved);
+            }
         } catch (const BandwellError& error) {
             // Shown in the window, with the curves of the last good solve.
             outcome.Error = QString::fromStdString(error.Message());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RealDiodeCharts.h"
 #include "RealDiodeRun.h"
 
 #include <QObject>
@@ -14,6 +15,12 @@
 // What solves a request: SolveRealDiode, or a stand-in in a test.
 using RealDiodeSolver = std::function<std::optional<RealDiodeResult>(
     const RealDiodeRequest& request, const std::atomic<bool>& cancelled, const SolveProgress& progress)>;
+
+// A solution with its charts, both made on the solving thread.
+struct RealDiodeShown {
+    RealDiodeResult Result;
+    std::vector<RealDiodeChartData> Charts;
+};
 
 // Solves the real junction on a thread of its own, one request at a time,
 // never on the window's thread. A new request cancels the one before: the
@@ -40,7 +47,9 @@ public:
     double Progress() const;
 
 signals:
-    void Solved(std::shared_ptr<const RealDiodeResult> result);
+    // The newest solve has ended, whatever its outcome; Solved or Failed follows.
+    void Ended();
+    void Solved(std::shared_ptr<const RealDiodeShown> solved);
     // The newest solve failed: the message says where and why.
     void Failed(const QString& message, const RealDiodeRequest& request);
 

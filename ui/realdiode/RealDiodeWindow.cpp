@@ -350,20 +350,20 @@ RealDiodeOptions TFormRealDiode::Options() const
     return options;
 }
 
-void TFormRealDiode::ShowResult(std::shared_ptr<const RealDiodeResult> result)
+void TFormRealDiode::ShowResult(std::shared_ptr<const RealDiodeShown> solved)
 {
-    shown_ = std::move(result);
+    shown_ = std::move(solved);
     previousInputs_ = false;
     messageLabel_->clear();
-    const JunctionParameters& p = shown_->Request.Parameters;
+    const JunctionParameters& p = shown_->Result.Request.Parameters;
     inputsLabel_->setText(tr("Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V の数値解（メッシュ %5 点）")
                               .arg(QString::fromStdString(FormatNumberText(p.DonorDensity / 1e6)),
                                    QString::fromStdString(FormatNumberText(p.AcceptorDensity / 1e6)),
                                    QString::fromStdString(FormatNumberText(p.JunctionArea * 1e6)),
                                    QString::fromStdString(FormatNumberText(p.Bias)))
-                              .arg(shown_->AtBias.Position.size()));
-    ShowValues(RealDiodeValues(*shown_, NoValue));
-    ShowCharts(RealDiodeCharts(*shown_));
+                              .arg(shown_->Result.AtBias.Position.size()));
+    ShowValues(RealDiodeValues(shown_->Result, NoValue));
+    ShowCharts(shown_->Charts);
 }
 
 void TFormRealDiode::ShowNoRun()

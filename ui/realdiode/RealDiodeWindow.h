@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RealDiodeCharts.h"
+#include "RealDiodeSolving.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,7 +29,7 @@ public:
     explicit TFormRealDiode(QWidget* parent = nullptr);
     ~TFormRealDiode() override;
 
-    void ShowResult(std::shared_ptr<const RealDiodeResult> result);
+    void ShowResult(std::shared_ptr<const RealDiodeShown> solved);
     // Placeholders for every number, empty charts, no message.
     void ShowNoRun();
     // The message of a failed solve; the curves and numbers shown stay and
@@ -43,7 +44,7 @@ public:
     RealDiodeOptions Options() const;
 
     // The result shown, null before any and after Reset.
-    const RealDiodeResult* Shown() const { return shown_.get(); }
+    const RealDiodeResult* Shown() const { return shown_ ? &shown_->Result : nullptr; }
     // Whether the curves shown belong to inputs before the last ones.
     bool ShowsPreviousInputs() const { return previousInputs_; }
     QString Message() const;
@@ -73,7 +74,7 @@ private:
     void ApplyXRanges();
     void FollowLeftAxis();
 
-    std::shared_ptr<const RealDiodeResult> shown_;
+    std::shared_ptr<const RealDiodeShown> shown_;
     bool previousInputs_ = false;
     std::vector<RealDiodeChartData> charts_;
     std::vector<ShownValue> values_;

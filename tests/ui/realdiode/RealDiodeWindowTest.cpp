@@ -295,7 +295,7 @@ private slots:
         });
         QList<double> solved;
         connect(&Link().Solving(), &RealDiodeSolving::Solved, this,
-                [&solved](std::shared_ptr<const RealDiodeResult> result) { solved << result->Request.Parameters.Bias; });
+                [&solved](std::shared_ptr<const RealDiodeShown> shown) { solved << shown->Result.Request.Parameters.Bias; });
 
         SetInput("EditBias", "0.3");
         Calculate();
