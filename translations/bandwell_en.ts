@@ -180,88 +180,91 @@ Double click: whole range</translation>
     </message>
     <message>
         <source>ドナー密度</source>
-        <translation type="unfinished"></translation>
+        <translation>donor density</translation>
     </message>
     <message>
         <source>アクセプタ密度</source>
-        <translation type="unfinished"></translation>
+        <translation>acceptor density</translation>
     </message>
     <message>
         <source>接合面積</source>
-        <translation type="unfinished">Junction area</translation>
+        <translation>junction area</translation>
     </message>
     <message>
         <source>印加電圧</source>
-        <translation type="unfinished"></translation>
+        <translation>applied voltage</translation>
     </message>
     <message>
         <source>%1 [%2] の入力 (既定 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2] (default %3)</translation>
     </message>
     <message>
         <source>pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。
 引数なし (または --language だけ) で起動するとウィンドウが開きます。
 --scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculates a pn-junction diode once and prints the values, or saves the charts and data into a folder.
+Started without arguments (or with only --language), it opens the window.
+With only --scale S (0.25 to 2), the window opens at that scale.</translation>
     </message>
     <message>
         <source>--length-p, --length-n, --ideal-depletion は --solve と共に指定してください</source>
-        <translation type="unfinished"></translation>
+        <translation>--length-p, --length-n and --ideal-depletion go with --solve</translation>
     </message>
     <message>
         <source>--%1 は数 [µm] です: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 is a number [µm]: %2</translation>
     </message>
     <message>
         <source>材料: si (既定)、ge、gaas</source>
-        <translation type="unfinished"></translation>
+        <translation>material: si (default), ge, gaas</translation>
     </message>
     <message>
         <source>温度 [K] (77 〜 500、既定 300)</source>
-        <translation type="unfinished"></translation>
+        <translation>temperature [K] (77 to 500, default 300)</translation>
     </message>
     <message>
         <source>表示される数値をすべて「キー&lt;TAB&gt;テキスト&lt;TAB&gt;単位」で出力する</source>
-        <translation type="unfinished"></translation>
+        <translation>print every value shown as &quot;key&lt;TAB&gt;text&lt;TAB&gt;unit&quot;</translation>
     </message>
     <message>
         <source>ドリフト拡散方程式も解く: --values に numerical_current と ideality_factor、--export に numerical-current-voltage.csv と numerical-profiles.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>also solve the drift-diffusion equations: numerical_current and ideality_factor in --values, numerical-current-voltage.csv and numerical-profiles.csv in --export</translation>
     </message>
     <message>
         <source>--solve の p 領域の長さ [µm] (既定 5 Ln)</source>
-        <translation type="unfinished"></translation>
+        <translation>length of the p region for --solve [µm] (default 5 Ln)</translation>
     </message>
     <message>
         <source>--solve の n 領域の長さ [µm] (既定 5 Lp)</source>
-        <translation type="unfinished"></translation>
+        <translation>length of the n region for --solve [µm] (default 5 Lp)</translation>
     </message>
     <message>
         <source>--solve で空乏層 (-xp … xn) 内の再結合を止める</source>
-        <translation type="unfinished"></translation>
+        <translation>switch off recombination inside the depletion region (-xp … xn) for --solve</translation>
     </message>
     <message>
         <source>--%1: 「%2」は範囲外のため %3 を使いました
 </source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: &quot;%2&quot; is out of range, so %3 was used
+</translation>
     </message>
 </context>
 <context>
     <name>ConditionsLink</name>
     <message>
         <source>条件...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions...</translation>
     </message>
     <message>
         <source>%1半導体</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semiconductor</translation>
     </message>
 </context>
 <context>
     <name>DepletionEdgeNote</name>
     <message>
         <source>空乏層の端がグラフの範囲外です</source>
-        <translation type="unfinished"></translation>
+        <translation>The edge of the depletion region lies outside the chart</translation>
     </message>
 </context>
 <context>
@@ -379,35 +382,35 @@ Double click: whole range</translation>
     <name>QObject</name>
     <message>
         <source>空間電荷</source>
-        <translation type="unfinished"></translation>
+        <translation>Space charge</translation>
     </message>
     <message>
         <source>電界</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>接合容量</source>
-        <translation type="unfinished"></translation>
+        <translation>Junction capacitance</translation>
     </message>
     <message>
         <source>1/Cj²</source>
-        <translation type="unfinished"></translation>
+        <translation>1/Cj²</translation>
     </message>
     <message>
         <source>電圧軸との交点</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage-axis intercept</translation>
     </message>
     <message>
         <source>すべてをフォルダに保存...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save everything to a folder...</translation>
     </message>
     <message>
         <source>ウィンドウを印刷...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the window...</translation>
     </message>
     <message>
         <source>数値をすべてコピー</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy all values</translation>
     </message>
 </context>
 <context>
@@ -418,28 +421,29 @@ Double click: whole range</translation>
     </message>
     <message>
         <source>%1 個のファイル (グラフの CSV と画像、values.txt) を %2 に保存しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved %1 files (chart CSVs and images, values.txt) to %2</translation>
     </message>
     <message>
         <source>上書きの確認</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm overwrite</translation>
     </message>
     <message>
         <source>%1 には前に保存した %2 個のファイルがあります。上書きしますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 holds %2 files saved earlier. Overwrite them?</translation>
     </message>
     <message>
         <source># 画面の %1 は %2 ですが、この計算では %3 です
 </source>
-        <translation type="unfinished"></translation>
+        <translation># On screen %1 is %2, but in this calculation it is %3
+</translation>
     </message>
     <message>
         <source>計算条件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculated for: %1</translation>
     </message>
     <message>
         <source>(画面の表示はこの計算と異なっていたため、この計算の値で印刷しています)</source>
-        <translation type="unfinished"></translation>
+        <translation>(The screen differed from this calculation, so the values of this calculation are printed)</translation>
     </message>
 </context>
 <context>
@@ -453,19 +457,19 @@ Double click: whole range</translation>
     <name>ScaleSetting</name>
     <message>
         <source>表示倍率を %1 に保存できません: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the display scale to %1: %2</translation>
     </message>
     <message>
         <source>書き込めません</source>
-        <translation type="unfinished"></translation>
+        <translation>writing is not allowed</translation>
     </message>
     <message>
         <source>設定ファイルの形式ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a settings file</translation>
     </message>
     <message>
         <source>--scale は %1 から %2 までの数です: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale is a number from %1 to %2: %3</translation>
     </message>
 </context>
 <context>
@@ -632,74 +636,74 @@ Double click: whole range</translation>
     </message>
     <message>
         <source>電流-電圧特性</source>
-        <translation type="unfinished"></translation>
+        <translation>Current–voltage characteristic</translation>
     </message>
     <message>
         <source>電流-電圧特性 (対数)</source>
-        <translation type="unfinished"></translation>
+        <translation>Current–voltage characteristic (log)</translation>
     </message>
     <message>
         <source>ピン留めを外す (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unpin (%1)</translation>
     </message>
     <message>
         <source>灰色の曲線: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grey curves: %1</translation>
     </message>
 </context>
 <context>
     <name>TFormConditions</name>
     <message>
         <source>条件</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions</translation>
     </message>
     <message>
         <source>シリコン</source>
-        <translation type="unfinished"></translation>
+        <translation>Silicon</translation>
     </message>
     <message>
         <source>ゲルマニウム</source>
-        <translation type="unfinished"></translation>
+        <translation>Germanium</translation>
     </message>
     <message>
         <source>ヒ化ガリウム</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallium arsenide</translation>
     </message>
     <message>
         <source>77 〜 500 K。↑↓ で 1 K、Shift で 10 K</source>
-        <translation type="unfinished"></translation>
+        <translation>77 to 500 K. ↑↓ by 1 K, with Shift by 10 K</translation>
     </message>
     <message>
         <source>材料</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>温度 [K]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature [K]</translation>
     </message>
     <message>
         <source>赤: 飽和電流 Is(T)（対数軸）</source>
-        <translation type="unfinished"></translation>
+        <translation>Red: saturation current Is(T) (log axis)</translation>
     </message>
     <message>
         <source>150 K 未満ではドナー・アクセプタのキャリア凍結（フリーズアウト）は考慮していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrier freeze-out of donors and acceptors below 150 K is not taken into account.</translation>
     </message>
     <message>
         <source>真性キャリア密度が薄い側の不純物密度の 1/10 を超え、接合は真性に近い状態です。</source>
-        <translation type="unfinished"></translation>
+        <translation>The intrinsic carrier density exceeds 1/10 of the doping on the lighter side; the junction is nearly intrinsic.</translation>
     </message>
     <message>
         <source>適用</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>赤: 拡散電位 Vbi(T)&#x3000;青: 電流 %1 A での順方向電圧 V(T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Red: built-in potential Vbi(T)  Blue: forward voltage V(T) at a current of %1 A</translation>
     </message>
 </context>
 <context>
@@ -749,11 +753,11 @@ Double click: whole range</translation>
     </message>
     <message>
         <source>閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>計算条件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculated for: %1</translation>
     </message>
 </context>
 <context>
@@ -878,23 +882,23 @@ Double click: whole range</translation>
     <name>WindowScale</name>
     <message>
         <source>拡大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>縮小</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>全画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <source>ハイコントラスト (プロジェクタ用)</source>
-        <translation type="unfinished"></translation>
+        <translation>High contrast (projector)</translation>
     </message>
 </context>
 </TS>

@@ -256,6 +256,8 @@ void ConfigureChartPanel(QCustomPlot& plot, Chart chart)
     if (chart == Chart::EnergyBand) StyleEnergyBandCaptions(plot);
 }
 
+void ConfigureChartAxis(QCPAxis& axis, const AxisSettings& settings) { ConfigureShownAxis(axis, settings); }
+
 void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const AxisSettings& left,
                         const std::vector<SeriesSettings>& series)
 {

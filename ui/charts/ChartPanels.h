@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QCPAxis;
 class QCPGraph;
 class QCPRange;
 class QCPScatterStyle;
@@ -74,6 +75,10 @@ QCPScatterStyle MarkerStyle(const QColor& outline, const QColor& fill);
 // navigation, whose home ranges are the configured ones.
 void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const AxisSettings& left,
                         const std::vector<SeriesSettings>& series);
+
+// One shown axis in the charts' look (range, ticker, title, fonts, ticks,
+// grid), for a second value axis such as the right one.
+void ConfigureChartAxis(QCPAxis& axis, const AxisSettings& settings);
 
 // After Calculate or Reset: sets every graph of the chart from the model's
 // series (one bulk set of points already in ascending x), sets the automatic

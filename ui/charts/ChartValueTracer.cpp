@@ -18,12 +18,6 @@ QString ValueLine(const QString& quantity, double value, const QString& unit)
     return QStringLiteral("%1 = %2 %3").arg(quantity, QString::fromStdString(FormatNumberText(value)), unit);
 }
 
-QString ValueLine(const QString& quantity, double value, const char* unit)
-{
-    return QStringLiteral("%1 = %2 %3")
-        .arg(quantity, QString::fromStdString(FormatNumberText(value)), QString::fromUtf8(unit));
-}
-
 bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; }
 
 }  // namespace
@@ -37,21 +31,20 @@ QString CurveWords(Chart chart, int index)
 ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&plot), plot_(plot), chart_(chart)
 {
     const ChartRow& axes = RowOf(chart);
-    for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k) words_.Curves << CurveWords(chart, k);
-    words_.X = QString::fromUtf8(axes.X.Symbol);
+    words_.XQuantity = QString::fromUtf8(axes.X.Symbol);
     words_.XUnit = QString::fromUtf8(axes.X.Unit);
-    words_.Y = QString::fromUtf8(axes.Y.Symbol);
-    words_.YUnit = QString::fromUtf8(axes.Y.Unit);
-    Start();
+    for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k)
+        words_.Curves.push_back({CurveWords(chart, k), QString::fromUtf8(axes.Y.Symbol), QString::fromUtf8(axes.Y.Unit)});
+    Watch();
 }
 
-ChartValueTracer::ChartValueTracer(QCustomPlot& plot, TraceWords words)
+ChartValueTracer::ChartValueTracer(QCustomPlot& plot, TracerWords words)
     : QObject(&plot), plot_(plot), words_(std::move(words))
 {
-    Start();
+    Watch();
 }
 
-void ChartValueTracer::Start()
+void ChartValueTracer::Watch()
 {
     setObjectName(QStringLiteral("ChartValueTracer"));
     layer_ = plot_.layer(QString::fromUtf8(LayerName));
@@ -85,10 +78,10 @@ ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, Chart chart)
     return *new ChartValueTracer(plot, chart);
 }
 
-ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, TraceWords words)
+ChartValueTracer& ChartValueTracer::Of(QCustomPlot& plot, const TracerWords& words)
 {
     if (auto* existing = plot.findChild<ChartValueTracer*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
-    return *new ChartValueTracer(plot, std::move(words));
+    return *new ChartValueTracer(plot, words);
 }
 
 QString ChartValueTracer::HintText()
@@ -126,9 +119,7 @@ std::optional<TracedValue> ChartValueTracer::Trace(const QPointF& pos) const
 std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& pos) const
 {
     const QCPAxis& xAxis = *plot_.xAxis;
-    const QCPAxis& yAxis = *plot_.yAxis;
     const QRectF area = QRectF(plot_.axisRect()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
-    const bool logarithmic = yAxis.scaleType() == QCPAxis::stLogarithmic;
     const double mouseKey = xAxis.pixelToCoord(pos.x());
 
     double best = std::numeric_limits<double>::infinity();  // squared pixels
@@ -136,6 +127,8 @@ std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& po
     // Topmost curve first, so that of two equally near points the one drawn on
     // top (the operating point over its branch) is marked.
     for (int k = plot_.graphCount() - 1; k >= 0; --k) {
+        const QCPAxis& yAxis = *plot_.graph(k)->valueAxis();
+        const bool logarithmic = yAxis.scaleType() == QCPAxis::stLogarithmic;
         const auto data = plot_.graph(k)->data();
         const auto begin = data->constBegin();
         const auto end = data->constEnd();
@@ -162,9 +155,11 @@ std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& po
     }
     if (traced.Graph < 0) return std::nullopt;
 
-    const QString curve = traced.Graph < words_.Curves.size() ? words_.Curves[traced.Graph] : QString();
-    traced.Text = curve + '\n' + ValueLine(words_.X, traced.X, words_.XUnit) + '\n' +
-                  ValueLine(words_.Y, traced.Y, words_.YUnit);
+    const TracerWords::Curve curve = traced.Graph < static_cast<int>(words_.Curves.size())
+                                         ? words_.Curves[static_cast<std::size_t>(traced.Graph)]
+                                         : TracerWords::Curve{plot_.graph(traced.Graph)->name(), QStringLiteral("y"), {}};
+    traced.Text = curve.Words + '\n' + ValueLine(words_.XQuantity, traced.X, words_.XUnit) + '\n' +
+                  ValueLine(curve.YQuantity, traced.Y, curve.YUnit);
     return traced;
 }
 
@@ -206,8 +201,8 @@ std::optional<TracedValue> ChartValueTracer::TraceBandDiagram(const QPointF& pos
             std::fabs(plot_.yAxis->coordToPixel(marked->Energy) - pos.y()))
             marked = &level;
 
-    TracedValue traced{marked->Graph, x, marked->Energy, words_.Curves.value(marked->Graph)};
-    traced.Text += '\n' + ValueLine(words_.X, x, words_.XUnit);
+    TracedValue traced{marked->Graph, x, marked->Energy, CurveWords(Chart::EnergyBand, marked->Graph)};
+    traced.Text += '\n' + ValueLine(words_.XQuantity, x, words_.XUnit);
     for (const Level& level : levels) {
         const QString quantity = level.Graph == Ec   ? QString::fromUtf8(RowOf(Curve::ConductionBand).Key)
                                  : level.Graph == Ev ? QString::fromUtf8(RowOf(Curve::ValenceBand).Key)
@@ -233,6 +228,7 @@ void ChartValueTracer::MoveTo(const QPointF& pos)
     const QPointF at = traced ? QPointF(traced->X, traced->Y) : QPointF();
     if (mark.visible() != traced.has_value() || mark.position->coords() != at) {
         mark.setVisible(traced.has_value());
+        if (traced) mark.position->setAxes(plot_.xAxis, plot_.graph(traced->Graph)->valueAxis());
         mark.position->setCoords(at);
         ReplotMark();
     }

@@ -12,20 +12,24 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 // The curve a series draws, in Japanese words for the readout: 順方向,
 // 動作点, 逆方向, 伝導帯端 Ec, 価電子帯端 Ev, フェルミ準位 (n 側), フェルミ準位
 // (p 側), 電位.
 QString CurveWords(Chart chart, int index);
 
-// The words of the readout for a chart that is none of the main window's:
-// each graph's name, then the quantities and units of both axes.
-struct TraceWords {
-    QStringList Curves;
-    QString X;
+// The words of a chart outside the main window: its x quantity and unit,
+// and for each graph, by index, the curve's words and its y quantity and unit.
+struct TracerWords {
+    struct Curve {
+        QString Words;
+        QString YQuantity;
+        QString YUnit;
+    };
+    QString XQuantity;
     QString XUnit;
-    QString Y;
-    QString YUnit;
+    std::vector<Curve> Curves;
 };
 
 // What the readout shows for one mouse position.
@@ -52,11 +56,13 @@ class ChartValueTracer : public QObject {
 
 public:
     ChartValueTracer(QCustomPlot& plot, Chart chart);
-    ChartValueTracer(QCustomPlot& plot, TraceWords words);
+    // For any other chart: the nearest point of any graph, read against the
+    // graph's own value axis (left or right).
+    ChartValueTracer(QCustomPlot& plot, TracerWords words);
 
     // The tracer of a plot, created on first use.
     static ChartValueTracer& Of(QCustomPlot& plot, Chart chart);
-    static ChartValueTracer& Of(QCustomPlot& plot, TraceWords words);
+    static ChartValueTracer& Of(QCustomPlot& plot, const TracerWords& words);
 
     // A last line under the values while not empty, e.g. whose inputs the
     // grey pinned curves are.
@@ -89,11 +95,11 @@ private:
     std::optional<TracedValue> TraceNearestPoint(const QPointF& pos) const;
     std::optional<TracedValue> TraceBandDiagram(const QPointF& pos) const;
 
-    void Start();
+    void Watch();
 
     QCustomPlot& plot_;
-    std::optional<Chart> chart_;
-    TraceWords words_;
+    std::optional<Chart> chart_;  // a chart of the main window
+    TracerWords words_;
     QString note_;
     QCPLayer* layer_ = nullptr;
     QPointer<QCPItemTracer> mark_;

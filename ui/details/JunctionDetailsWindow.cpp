@@ -44,16 +44,18 @@ struct DetailChartSettings {
 };
 
 // What the hover readout calls each chart's curves and axes.
-TraceWords TraceWordsOf(int chart)
+TracerWords TraceWordsOf(int chart)
 {
     const QString micrometre = QStringLiteral("\u03BCm");
+    const QString volt = QStringLiteral("V");
     switch (chart) {
-    case 0: return {{QObject::tr("空間電荷")}, QStringLiteral("x"), micrometre, QStringLiteral("ρ/q"), QStringLiteral("cm^-3")};
-    case 1: return {{QObject::tr("電界")}, QStringLiteral("x"), micrometre, QStringLiteral("E"), QStringLiteral("V/cm")};
-    case 2: return {{QObject::tr("接合容量")}, QStringLiteral("V"), QStringLiteral("V"), QStringLiteral("Cj"), QStringLiteral("pF")};
+    case 0: return {QStringLiteral("x"), micrometre, {{QObject::tr("空間電荷"), QStringLiteral("ρ/q"), QStringLiteral("cm^-3")}}};
+    case 1: return {QStringLiteral("x"), micrometre, {{QObject::tr("電界"), QStringLiteral("E"), QStringLiteral("V/cm")}}};
+    case 2: return {volt, volt, {{QObject::tr("接合容量"), QStringLiteral("Cj"), QStringLiteral("pF")}}};
     default:
-        return {{QObject::tr("1/Cj²"), QObject::tr("電圧軸との交点")}, QStringLiteral("V"), QStringLiteral("V"),
-                QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")};
+        return {volt, volt,
+                {{QObject::tr("1/Cj²"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")},
+                 {QObject::tr("電圧軸との交点"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")}}};
     }
 }
 

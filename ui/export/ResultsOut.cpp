@@ -88,6 +88,8 @@ void ResultsOut::AddCharts(std::function<void(std::vector<ExportChart>&)> extend
     chartExtenders_.push_back(std::move(extend));
 }
 
+void ResultsOut::AddFiles(std::function<void(const QString& folder)> write) { fileWriters_.push_back(std::move(write)); }
+
 std::vector<ShownValue> ResultsOut::ShownValues()
 {
     std::vector<ShownValue> values = Last().Values;
@@ -129,6 +131,7 @@ void ResultsOut::SaveEverythingInto(const QString& folder)
 {
     const std::vector<ExportChart> charts = ExportCharts();
     ::SaveEverything(folder, charts, ShownValues(), Run(), ImageFormat::Png);
+    for (const auto& write : fileWriters_) write(folder);
     const QStringList paths = EverythingPaths(folder, charts, ImageFormat::Png);
     feedback_->Show(tr("%1 個のファイル (グラフの CSV と画像、values.txt) を %2 に保存しました")
                         .arg(paths.size())

@@ -10,10 +10,12 @@
 #include "InputStepper.h"
 #include "JapaneseFont.h"
 #include "JunctionDetailsLink.h"
+#include "ChartContextMenu.h"
 #include "LanguageMenu.h"
 #include "MainWindowScale.h"
 #include "Pictures.h"
 #include "PotentialProfile.h"
+#include "RealDiodeLink.h"
 #include "ResultsOut.h"
 #include "WindowScale.h"
 #include "ui_Bandwell.h"
@@ -87,6 +89,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     connect(ui_->ButtonHTML, &QPushButton::clicked, this, Guarded([this] { ButtonHTMLClick(); }));
     details_ = std::make_unique<JunctionDetailsLink>(*this);
     connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
+    realDiode_ = new RealDiodeLink(*this, {ui_->ChartIV, ui_->ChartLnIV, ui_->ChartEnergyBand, ui_->ChartVoltage});
+    connect(&realDiode_->OpenAction(), &QAction::triggered, this, Guarded([this] { realDiode_->Open(); }));
 
     conditions_ = new ConditionsLink(*this, model_.Conditions, Guarded([this] { ButtonCalcuationIVClick(); }));
 
@@ -114,6 +118,7 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
 void TFormBandwell::ConnectResultsOut()
 {
     results_->AddChartMenuAction(&details_->OpenAction());
+    results_->AddChartMenuAction(&realDiode_->OpenAction());
     results_->AddChartMenuAction(&conditions_->OpenAction());
     results_->AddChartMenuAction(pinAction_);
     results_->AddChartMenuAction(unpinAction_);
@@ -129,6 +134,11 @@ void TFormBandwell::ConnectResultsOut()
                 if (exported.Plot == &ChartPanel(chart))
                     for (NamedCurve& curve : PinnedCurves(chart)) exported.Data.Curves.push_back(std::move(curve));
         details_->AppendCharts(charts);
+        realDiode_->AppendCharts(charts);
+    });
+    results_->AddFiles([this](const QString& folder) { realDiode_->SaveValuesInto(folder); });
+    realDiode_->SetChartMenu([](auto chart, auto run, QWidget* parent, const QPoint& globalPos) {
+        OpenChartContextMenu({std::move(chart), std::move(run)}, {}, parent, globalPos);
     });
 }
 
@@ -195,6 +205,7 @@ void TFormBandwell::ButtonCalcuationIVClick()
     details_->RunCompleted(model_);
     conditions_->RunCompleted(model_.Parameters, model_.Results.TotalCurrent);
     results_->RunCompleted();
+    realDiode_->RunCompleted(model_);
     ShowAllSeries();
     for (Chart chart : {Chart::IV, Chart::LnIV})
         FollowDiffusionPotential(ChartPanel(chart), model_.Parameters.DiffusionPotential);
@@ -209,6 +220,7 @@ void TFormBandwell::ButtonResetClick()
     ResetWindow(*this);
     details_->Clear();
     results_->RunCompleted();
+    realDiode_->Clear();
     UnpinCurves();
     ShowAllSeries();
     for (Chart chart : {Chart::EnergyBand, Chart::Voltage}) ShowDepletionEdgeNote(ChartPanel(chart), false);

@@ -19,6 +19,7 @@ class QMenu;
 class QCustomPlot;
 class ConditionsLink;
 class JunctionDetailsLink;
+class RealDiodeLink;
 class ResultsOut;
 
 // The main window: four inputs, their echoes and results, the pictures, the
@@ -46,6 +47,8 @@ public:
     JunctionDetailsLink& JunctionDetails() { return *details_; }
     // The material and temperature: Ctrl+T, the dialog, the line that shows them.
     ConditionsLink& Conditions() { return *conditions_; }
+    // The real junction: Ctrl+R, the last run's inputs, the window once opened.
+    RealDiodeLink& RealDiode() { return *realDiode_; }
 
     // Keeps the curves shown now in all four charts for comparison, replacing
     // any kept before; removing them. Reset removes them too.
@@ -80,6 +83,7 @@ private:
     std::function<void()> showHomePage_;
     std::unique_ptr<JunctionDetailsLink> details_;
     ConditionsLink* conditions_ = nullptr;  // a child of the window
+    RealDiodeLink* realDiode_ = nullptr;  // a child of the window
     PinnedRun pinned_;
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;

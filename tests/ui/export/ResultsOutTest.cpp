@@ -323,7 +323,7 @@ private slots:
                 names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
             QCOMPARE(names, QStringList({"SaveChartImage", "SaveChartCsv", "CopyChartImage", "CopyChartData",
                                          "PrintChart", "ResetChartRange", "|", "SaveEverything", "PrintWindow",
-                                         "CopyEveryValue", "ActionJunctionDetails", "ActionConditions", "ActionPin",
+                                         "CopyEveryValue", "ActionJunctionDetails", "ActionRealDiode", "ActionConditions", "ActionPin",
                                          "ActionUnpin", "ActionLanguage", "ActionHighContrast", ""}));
             QCOMPARE(menus.front()->actions().back(), &extra);
             // The window-wide entries show their keys.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "RealDiodeRun.h"
+#include "ShownResults.h"
+
+#include <string>
+#include <vector>
+
+// The six charts and the numbers of the real junction, in display units
+// (V, A, µm, cm^-3, eV, V/cm, A/cm^2), curve by curve in drawing order.
+
+enum class RealDiodeChart { CurrentVoltage, IdealityFactor, CarrierDensities, BandDiagram, ChargeAndField, Currents };
+inline constexpr RealDiodeChart AllRealDiodeCharts[] = {
+    RealDiodeChart::CurrentVoltage, RealDiodeChart::IdealityFactor, RealDiodeChart::CarrierDensities,
+    RealDiodeChart::BandDiagram,    RealDiodeChart::ChargeAndField, RealDiodeChart::Currents};
+inline constexpr int RealDiodeChartCount = 6;
+
+// A range of one axis as the data asks it to be shown.
+struct ShownRange {
+    double Lower = 0.0;
+    double Upper = 0.0;
+};
+
+struct RealDiodeChartData {
+    ChartData Data;
+    ShownRange Left;            // the left axis
+    ShownRange Right;           // the right axis, where the chart has one (charge and field)
+    int LeftCurves = 0;         // curves 0 … LeftCurves−1 on the left axis, the rest on the right
+    ShownRange NearJunction;    // x range of the position charts: the depletion region and 3 µm each side
+    ShownRange WholeDevice;     // x range from contact to contact
+};
+
+// In the order of AllRealDiodeCharts:
+// "numerical-current-voltage-log": |I| over V from −1 to 0.8 V, the points near
+//   0 V left out: "numerical", "ideal", "operating point numerical",
+//   "operating point ideal";
+// "local-ideality-factor": n over V on the forward branch: "n = 1", "n = 2",
+//   "numerical", "operating point";
+// "carrier-densities": "n equilibrium", "p equilibrium", "n", "p", "edge -xp", "edge xn";
+// "band-diagram-under-bias": "ideal Ec", "ideal Ev", "ideal Fermi level n",
+//   "ideal Fermi level p", "Ec", "Ev", "Efn", "Efp";
+// "charge-and-field": "rho/q", "rho/q depletion approximation" (left, cm^-3),
+//   "E", "E depletion approximation" (right, V/cm);
+// "currents": "Jn", "Jp", "J = Jn + Jp".
+std::vector<RealDiodeChartData> RealDiodeCharts(const RealDiodeResult& result);
+
+// The same charts without curves, before any run.
+std::vector<RealDiodeChartData> EmptyRealDiodeCharts();
+
+// numerical_current, ideal_current, current_ratio, ideality_factor,
+// numerical_depletion_width, peak_field, with their Japanese names and
+// units; a value without meaning (the ratio at 0 V, the ideality factor
+// without forward current) is written as `noValue`.
+std::vector<ShownValue> RealDiodeValues(const RealDiodeResult& result, const std::string& noValue);
+std::vector<ShownValue> RealDiodePlaceholders(const std::string& text);
+
+// Where the numerical depletion width is read from, for beside the number.
+std::string DepletionWidthReading();

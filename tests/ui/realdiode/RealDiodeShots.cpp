@@ -1,0 +1,33 @@
+// Pictures of the real junction window for the README: the program's main
+// window with the inputs given, Calculate, Ctrl+R, and once the solution is
+// drawn the whole screen taken with ImageMagick's import (run under Xvfb).
+// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png
+#include "Bandwell.h"
+#include "BandwellApplication.h"
+#include "RealDiodeLink.h"
+#include "RealDiodeWindow.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+int main(int argc, char** argv)
+{
+    BandwellApplication app(argc, argv);
+    if (argc != 5) return 2;
+    TFormBandwell window;
+    window.show();
+    window.findChild<QLineEdit*>("EditDonorDensity")->setText(argv[1]);
+    window.findChild<QLineEdit*>("EditAcceptorDensity")->setText(argv[2]);
+    window.findChild<QLineEdit*>("EditBias")->setText(argv[3]);
+    window.findChild<QPushButton*>("ButtonCalcuationIV")->click();
+    window.RealDiode().Open();
+    TFormRealDiode& real = *window.RealDiode().Window();
+    real.move(0, 0);
+    if (!QTest::qWaitFor([&] { return real.Shown() && !window.RealDiode().Solving().Busy(); }, 60000)) return 1;
+    QTest::qWait(500);  // the charts' replot and paint
+    const QRect frame = real.frameGeometry();
+    const QString crop = QStringLiteral("%1x%2+%3+%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());
+    return QProcess::execute("import", {"-window", "root", "-crop", crop, argv[4]});
+}

@@ -1,0 +1,435 @@
+// The real junction window against the main window that feeds it: its charts
+// hold the solver's curves, its switch changes the physics, a newer run
+// replaces an older solve, a failed solve keeps the last good curves, Reset
+// empties it, and its charts leave the program with everything else.
+#include "Bandwell.h"
+#include "BandwellApplication.h"
+#include "ChartNavigator.h"
+#include "CurrentVoltage.h"
+#include "DriftDiffusionSolver.h"
+#include "DriftDiffusionSweep.h"
+#include "JunctionDetailsLink.h"
+#include "NumberText.h"
+#include "PotentialProfile.h"
+#include "RealDiodeLink.h"
+#include "RealDiodeWindow.h"
+#include "ResultsOut.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+constexpr int SolveTimeout = 60000;  // ms, for a loaded machine; no test measures time
+
+// The solver's inputs for the window's texts (cm^-3, 1 mm²).
+DriftDiffusionInputs InputsOf(double donorCm3, double acceptorCm3)
+{
+    return LongJunction(MaterialConstants{}, donorCm3 * 1e6, acceptorCm3 * 1e6, 1e-6);
+}
+
+double IdealCurrentAt(const DriftDiffusionInputs& inputs, double bias)
+{
+    JunctionParameters p;
+    p.DonorDensity = inputs.DonorDensity;
+    p.AcceptorDensity = inputs.AcceptorDensity;
+    p.JunctionArea = inputs.JunctionArea;
+    p.Bias = bias;
+    JunctionResults r;
+    physics::ComputeOperatingPoint(inputs.Constants, p, r);
+    return r.TotalCurrent;
+}
+
+bool Near(double actual, double expected, double relative, double absolute)
+{
+    return std::fabs(actual - expected) <= relative * std::fabs(expected) + absolute;
+}
+
+// Graph g of a plot as (x, y) pairs.
+std::vector<std::pair<double, double>> PointsOf(QCustomPlot& plot, int g)
+{
+    std::vector<std::pair<double, double>> points;
+    for (auto it = plot.graph(g)->data()->constBegin(); it != plot.graph(g)->data()->constEnd(); ++it)
+        points.emplace_back(it->key, it->value);
+    return points;
+}
+
+}  // namespace
+
+class RealDiodeWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormBandwell> window_;
+
+    void SetInput(const char* edit, const QString& text) { window_->findChild<QLineEdit*>(edit)->setText(text); }
+    void Calculate() { QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton); }
+    RealDiodeLink& Link() { return window_->RealDiode(); }
+
+    TFormRealDiode& Real()
+    {
+        TFormRealDiode* real = Link().Window();
+        if (!real) qFatal("the real junction window is not open");
+        return *real;
+    }
+
+    // Waits until the window shows a solution of this bias and no solve runs.
+    bool WaitForSolution(double bias)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const RealDiodeResult* shown = Real().Shown();
+                return !Link().Solving().Busy() && shown && shown->Request.Parameters.Bias == bias;
+            },
+            SolveTimeout);
+    }
+
+    double ShownNumber(const char* key)
+    {
+        return ParseNumberText(Real().findChild<QLabel*>(key)->text().toStdString());
+    }
+
+private slots:
+    void init()
+    {
+        window_ = std::make_unique<TFormBandwell>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void opensOnCtrlRAndFromEveryChartMenu()
+    {
+        QVERIFY(!Link().Window());  // not created at start-up
+        QAction& action = Link().OpenAction();
+        QCOMPARE(action.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        QVERIFY(window_->Results().ChartMenuActions().contains(&action));
+        // Beside the details' entry.
+        const QList<QAction*>& entries = window_->Results().ChartMenuActions();
+        QCOMPARE(entries.indexOf(&action), entries.indexOf(&window_->JunctionDetails().OpenAction()) + 1);
+
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(Link().Window());
+        QVERIFY(Real().isWindow());
+        QVERIFY(!Real().parentWidget());
+        QCOMPARE(Real().windowTitle(), QStringLiteral("実際の接合（数値解）"));
+        QVERIFY(!Real().testAttribute(Qt::WA_QuitOnClose));
+        // Before any run: placeholders and empty charts, nothing solving.
+        QVERIFY(!Real().Shown());
+        QVERIFY(!Link().Solving().Busy());
+        QCOMPARE(Real().findChild<QLabel*>("numerical_current")->text(), QStringLiteral("—"));
+        // Every chart explains itself in its title's tooltip.
+        for (int k = 0; k < TFormRealDiode::ChartCount; ++k) {
+            QCustomPlot& plot = Real().ChartPlot(k);
+            auto* title = Real().findChild<QLabel*>(plot.objectName() + "Title");
+            QVERIFY(title);
+            QVERIFY(title->toolTip().size() > 40);
+        }
+    }
+
+    void chartsHoldTheSolversCurves_data()
+    {
+        QTest::addColumn<double>("donor");
+        QTest::addColumn<double>("acceptor");
+        QTest::addColumn<double>("bias");
+        for (double bias : {-1.0, 0.3, 0.55}) {
+            const QByteArray at = QByteArray::number(bias);
+            QTest::newRow("defaults at " + at) << 1e15 << 1e15 << bias;
+            QTest::newRow("p+n at " + at) << 1e15 << 1e18 << bias;
+            QTest::newRow("n+p at " + at) << 1e18 << 1e15 << bias;
+        }
+    }
+
+    void chartsHoldTheSolversCurves()
+    {
+        QFETCH(double, donor);
+        QFETCH(double, acceptor);
+        QFETCH(double, bias);
+        SetInput("EditDonorDensity", QString::number(donor));
+        SetInput("EditAcceptorDensity", QString::number(acceptor));
+        SetInput("EditBias", QString::number(bias));
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(bias));
+
+        const DriftDiffusionInputs inputs = InputsOf(donor, acceptor);
+        const std::vector<double> biases = StandardSweepBiases();
+        const std::vector<double> currents = SweepCurrents(inputs, biases);
+        const DriftDiffusionSolution direct = SolveDriftDiffusion(inputs, bias);
+        const double is = -IdealCurrentAt(inputs, -1.0);
+
+        // I–V: every sweep point away from 0 V, numerical and ideal magnitudes.
+        QCustomPlot& iv = Real().ChartPlot(0);
+        const auto numerical = PointsOf(iv, 0);
+        const auto ideal = PointsOf(iv, 1);
+        QCOMPARE(numerical.size(), biases.size() - 1);
+        QCOMPARE(ideal.size(), biases.size() - 1);
+        for (std::size_t i = 0, k = 0; i < biases.size(); ++i) {
+            if (std::fabs(biases[i]) < 1e-3) continue;
+            QCOMPARE(numerical[k].first, biases[i]);
+            QVERIFY2(Near(numerical[k].second, std::fabs(currents[i]), 1e-6, 1e-6 * is),
+                     qPrintable(QStringLiteral("I at %1 V").arg(biases[i])));
+            QVERIFY(Near(ideal[k].second, std::fabs(IdealCurrentAt(inputs, biases[i])), 1e-12, 0));
+            ++k;
+        }
+        // The operating point on both curves.
+        QCOMPARE(iv.graph(2)->dataCount(), 1);
+        QVERIFY(Near(iv.graph(2)->data()->at(0)->value, std::fabs(direct.Current), 1e-6, 1e-6 * is));
+        QVERIFY(Near(iv.graph(3)->data()->at(0)->value, std::fabs(IdealCurrentAt(inputs, bias)), 1e-12, 0));
+        QVERIFY(Near(ShownNumber("numerical_current"), direct.Current, 1e-6, 1e-6 * is));
+        if (donor == acceptor && bias < 0.5) {
+            // The width read from the majority-carrier deficit: the ideal W less
+            // the Boltzmann tails, W·√(1 − 2·Vt/(Vbi − V)).
+            JunctionParameters ideal;
+            ideal.DonorDensity = inputs.DonorDensity;
+            ideal.AcceptorDensity = inputs.AcceptorDensity;
+            physics::ComputeDiffusionPotential(inputs.Constants, ideal);
+            ideal.Bias = bias;
+            JunctionResults widths;
+            physics::ComputeDepletionWidths(inputs.Constants, ideal, widths);
+            const double vt = physics::ThermalVoltage(inputs.Constants);
+            const double expected = (widths.DepletionWidthN + widths.DepletionWidthP) * 1e6 *
+                                    std::sqrt(1 - 2 * vt / (ideal.DiffusionPotential - bias));
+            QVERIFY(Near(ShownNumber("numerical_depletion_width"), expected, 0.01, 0));
+        }
+
+        // Profiles at the bias, node by node.
+        const auto n = PointsOf(Real().ChartPlot(2), 2);
+        const auto p = PointsOf(Real().ChartPlot(2), 3);
+        const auto ec = PointsOf(Real().ChartPlot(3), 4);
+        const auto efn = PointsOf(Real().ChartPlot(3), 6);
+        const auto efp = PointsOf(Real().ChartPlot(3), 7);
+        const auto field = PointsOf(Real().ChartPlot(4), 2);
+        const auto total = PointsOf(Real().ChartPlot(5), 2);
+        QCOMPARE(n.size(), direct.Position.size());
+        double largestJ = 0;
+        for (std::size_t i = 0; i < direct.Position.size(); ++i)
+            largestJ = std::max(largestJ, std::fabs(direct.ElectronCurrent[i] + direct.HoleCurrent[i]) / 1e4);
+        double largestE = 0;
+        for (double e : direct.ElectricField) largestE = std::max(largestE, std::fabs(e) / 100);
+        for (std::size_t i = 0; i < direct.Position.size(); ++i) {
+            QCOMPARE(n[i].first, direct.Position[i] * 1e6);
+            QVERIFY(Near(n[i].second, direct.ElectronDensity[i] / 1e6, 1e-6, 0));
+            QVERIFY(Near(p[i].second, direct.HoleDensity[i] / 1e6, 1e-6, 0));
+            QVERIFY(Near(ec[i].second, direct.ConductionBandEdge[i], 0, 1e-9));
+            QVERIFY(Near(efn[i].second, direct.ElectronQuasiFermi[i], 0, 1e-9));
+            QVERIFY(Near(efp[i].second, direct.HoleQuasiFermi[i], 0, 1e-9));
+            QVERIFY(Near(field[i].second, direct.ElectricField[i] / 100, 1e-6, 1e-9 * largestE));
+            QVERIFY(Near(total[i].second, (direct.ElectronCurrent[i] + direct.HoleCurrent[i]) / 1e4, 1e-6,
+                         1e-6 * largestJ));
+        }
+    }
+
+    void depletionRecombinationSwitch()
+    {
+        SetInput("EditBias", "0.1");
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(0.1));
+        const double everywhere01 = Real().Shown()->AtBias.Current;
+
+        auto* recombination = Real().findChild<QCheckBox*>("CheckDepletionRecombination");
+        recombination->setChecked(false);  // applied at once
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !Link().Solving().Busy() &&
+                       Real().Shown()->Inputs.Recombination == RecombinationRegion::OutsideIdealDepletion;
+            },
+            SolveTimeout));
+        const double outside01 = Real().Shown()->AtBias.Current;
+        QCOMPARE(ShownNumber("numerical_current"), ParseNumberText(FormatNumberText(outside01)));
+        // Recombination in the depletion region carries about half the current at 0.1 V.
+        QVERIFY2(outside01 < everywhere01 * 2 / 3, qPrintable(QStringLiteral("%1 vs %2").arg(outside01).arg(everywhere01)));
+
+        // A later run keeps the switch.
+        SetInput("EditBias", "0.4");
+        Calculate();
+        QVERIFY(WaitForSolution(0.4));
+        QCOMPARE(Real().Shown()->Inputs.Recombination, RecombinationRegion::OutsideIdealDepletion);
+        const double outside04 = Real().Shown()->AtBias.Current;
+        recombination->setChecked(true);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !Link().Solving().Busy() && Real().Shown()->Inputs.Recombination == RecombinationRegion::Everywhere;
+            },
+            SolveTimeout));
+        const double everywhere04 = Real().Shown()->AtBias.Current;
+        // At 0.4 V diffusion in the neutral regions carries nearly all of it.
+        QVERIFY2(std::fabs(outside04 / everywhere04 - 1) < 0.02,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(outside04).arg(everywhere04)));
+    }
+
+    void newerRunLeavesOnlyTheNewerResult()
+    {
+        std::atomic<bool> release{false};
+        std::atomic<int> calls{0};
+        std::atomic<bool> firstCancelled{false};
+        std::atomic<const std::atomic<bool>*> firstFlag{nullptr};
+        // The first solve blocks until released and then finishes anyway,
+        // as a solver that looks at its flag too late would.
+        Link().Solving().SetSolver([&](const RealDiodeRequest& request, const std::atomic<bool>& cancelled,
+                                       const SolveProgress& progress) {
+            if (++calls == 1) {
+                firstFlag = &cancelled;
+                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                firstCancelled = cancelled.load();
+            }
+            const std::atomic<bool> never{false};
+            return SolveRealDiode(request, never, progress);
+        });
+        QList<double> solved;
+        connect(&Link().Solving(), &RealDiodeSolving::Solved, this,
+                [&solved](std::shared_ptr<const RealDiodeShown> shown) { solved << shown->Result.Request.Parameters.Bias; });
+
+        SetInput("EditBias", "0.3");
+        Calculate();
+        Link().Open();
+        QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, SolveTimeout);
+        // A slow solve shows its progress.
+        QTRY_VERIFY_WITH_TIMEOUT(Real().ProgressShown(), SolveTimeout);
+
+        SetInput("EditBias", "0.5");
+        Calculate();  // the solve starts once the main charts are redrawn
+        // The newer request cancels the older solve, which is still blocked.
+        QTRY_VERIFY_WITH_TIMEOUT(firstFlag.load() && firstFlag.load()->load(), SolveTimeout);
+        QCOMPARE(calls.load(), 1);
+        release = true;
+        QVERIFY(WaitForSolution(0.5));
+        QVERIFY(firstCancelled);
+        QCOMPARE(calls.load(), 2);
+        QCOMPARE(solved, QList<double>({0.5}));
+        QVERIFY(!Real().ProgressShown());
+        QCOMPARE(Real().Shown()->Request.Parameters.Bias, 0.5);
+    }
+
+    void failedSolveKeepsTheLastGoodCurves()
+    {
+        SetInput("EditBias", "0.3");
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(0.3));
+        const auto densities = PointsOf(Real().ChartPlot(2), 2);
+        const QString current = Real().findChild<QLabel*>("numerical_current")->text();
+        QVERIFY(Real().Message().isEmpty());
+        QVERIFY(!Real().ShowsPreviousInputs());
+
+        Link().Solving().SetSolver(
+            [](const RealDiodeRequest& request, const std::atomic<bool>&, const SolveProgress&)
+                -> std::optional<RealDiodeResult> { throw ConvergenceError(request.Parameters.Bias, 3.5); });
+        SetInput("EditBias", "0.55");
+        Calculate();
+        QTRY_VERIFY_WITH_TIMEOUT(!Real().Message().isEmpty(), SolveTimeout);
+        QVERIFY(!Link().Solving().Busy());
+        // In Japanese, naming the bias, and saying what is shown.
+        QVERIFY2(Real().Message().contains(QStringLiteral("印加電圧 0.55 V")), qPrintable(Real().Message()));
+        QVERIFY(Real().Message().contains(QStringLiteral("収束しません")));
+        QVERIFY(Real().Message().contains(QStringLiteral("前の入力")));
+        QVERIFY(Real().ShowsPreviousInputs());
+        QCOMPARE(Real().Shown()->Request.Parameters.Bias, 0.3);
+        QVERIFY(PointsOf(Real().ChartPlot(2), 2) == densities);
+        QCOMPARE(Real().findChild<QLabel*>("numerical_current")->text(), current);
+
+        // The next good solve clears the mark.
+        Link().Solving().SetSolver(SolveRealDiode);
+        SetInput("EditBias", "0.2");
+        Calculate();
+        QVERIFY(WaitForSolution(0.2));
+        QVERIFY(Real().Message().isEmpty());
+        QVERIFY(!Real().ShowsPreviousInputs());
+    }
+
+    void resetEmptiesTheWindowAndDropsTheSolve()
+    {
+        SetInput("EditBias", "0.3");
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(0.3));
+
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
+        QVERIFY(!Real().Shown());
+        for (int k = 0; k < TFormRealDiode::ChartCount; ++k)
+            for (int g = 0; g < Real().ChartPlot(k).graphCount(); ++g) QCOMPARE(Real().ChartPlot(k).graph(g)->dataCount(), 0);
+        for (const char* key : {"numerical_current", "ideal_current", "current_ratio", "ideality_factor",
+                                "numerical_depletion_width", "peak_field"})
+            QCOMPARE(Real().findChild<QLabel*>(key)->text(), QStringLiteral("—"));
+
+        // A solve under way at Reset is dropped when it ends.
+        std::atomic<bool> release{false};
+        std::atomic<int> calls{0};
+        Link().Solving().SetSolver(
+            [&](const RealDiodeRequest& request, const std::atomic<bool>& cancelled, const SolveProgress& progress) {
+                ++calls;
+                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return SolveRealDiode(request, cancelled, progress);
+            });
+        Calculate();
+        QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, SolveTimeout);
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
+        release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!Link().Solving().Busy(), SolveTimeout);
+        QTest::qWait(100);
+        QVERIFY(!Real().Shown());
+        QVERIFY(Real().Message().isEmpty());
+    }
+
+    void chartsLeaveWithEverythingElse()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // Before the window exists a save holds nothing of it.
+        window_->Results().SaveEverythingInto(folder.filePath("before"));
+        QVERIFY(!QFile::exists(folder.filePath("before/numerical-values.txt")));
+
+        SetInput("EditBias", "0.3");
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(0.3));
+        window_->Results().SaveEverythingInto(folder.filePath("after"));
+        for (const char* stem : {"numerical-current-voltage-log", "local-ideality-factor", "carrier-densities",
+                                 "band-diagram-under-bias", "charge-and-field", "currents"}) {
+            QVERIFY2(QFile::exists(folder.filePath(QStringLiteral("after/%1.csv").arg(stem))), stem);
+            QVERIFY2(QFile::exists(folder.filePath(QStringLiteral("after/%1.png").arg(stem))), stem);
+        }
+        QFile values(folder.filePath("after/numerical-values.txt"));
+        QVERIFY(values.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(values.readAll());
+        QVERIFY(text.contains("numerical_current\t" + Real().findChild<QLabel*>("numerical_current")->text() + "\tA\n"));
+        QVERIFY(text.contains("bias\t0.3\tV\n"));
+        QVERIFY(text.contains("depletion_recombination\ton\t\n"));
+
+        // Each chart's menu: the entries of the main charts' menus.
+        QCustomPlot& plot = Real().ChartPlot(3);
+        emit ChartNavigator::Of(plot).ContextMenuRequested(plot.mapToGlobal(QPoint(100, 100)));
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList names;
+        for (QAction* action : menu->actions()) names << action->objectName();
+        QVERIFY(names.contains("SaveChartImage") && names.contains("SaveChartCsv") && names.contains("PrintChart"));
+        menu->close();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    BandwellApplication app(argc, argv);
+    RealDiodeWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RealDiodeWindowTest.moc"
