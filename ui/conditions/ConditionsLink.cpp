@@ -3,6 +3,7 @@
 #include "ConditionsDialog.h"
 #include "HandlerGuard.h"
 #include "JapaneseFont.h"
+#include "WindowScale.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,6 +56,8 @@ void ConditionsLink::Open()
         dialog_->SetApply([this](const CalculationConditions& chosen) { Apply(chosen); });
         dialog_->ShowJunction(junction_, current_);
         dialog_->ShowConditions(conditions_);
+        // The scale keys, and a start that fits the screen, as the main window's.
+        (new WindowScale(*dialog_))->StartAtWantedScale();
     }
     dialog_->show();
     dialog_->raise();

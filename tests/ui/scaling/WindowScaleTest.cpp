@@ -3,6 +3,8 @@
 #include "BandwellError.h"
 #include "ChartLook.h"
 #include "ChartPanels.h"
+#include "ConditionsDialog.h"
+#include "ConditionsLink.h"
 #include "JunctionDetailsLink.h"
 #include "JunctionDetailsWindow.h"
 #include "ResultsOut.h"
@@ -507,6 +509,37 @@ private slots:
         scaler->SetScale(1.0);
         QCOMPARE(details.findChildren<QLabel*>().front()->font(), font);
         QCOMPARE(details.ChartPlot(0).minimumSize(), QSize(400, 300));
+    }
+
+    // The conditions dialog takes the keys too: its texts and charts grow
+    // with the scale and return exactly at 100 %.
+    void conditionsDialog()
+    {
+        TFormConditions dialog;
+        auto* scaler = new WindowScale(dialog);
+        const QFont font = dialog.findChildren<QLabel*>().front()->font();
+        const QCustomPlot* chart = dialog.findChildren<QCustomPlot*>().front();
+        const QSize chartSize = chart->minimumSize();
+        scaler->Start(1.0, Screen(3840, 2160, 32));
+        scaler->SetScale(1.5);
+        QCOMPARE(dialog.findChildren<QLabel*>().front()->font().pixelSize(),
+                 static_cast<int>(std::lround(font.pixelSize() * 1.5)));
+        QCOMPARE(chart->minimumSize(), ScaledSize(chartSize, 1.5));
+        scaler->SetScale(1.0);
+        QCOMPARE(dialog.findChildren<QLabel*>().front()->font(), font);
+        QCOMPARE(chart->minimumSize(), chartSize);
+
+        // Opened from the main window, the dialog answers the scale keys.
+        TFormBandwell window;
+        window.Conditions().Open();
+        auto* opened = window.findChild<TFormConditions*>();
+        QVERIFY(opened);
+        WindowScale* keys = WindowScale::Of(*opened);
+        QVERIFY(keys);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        const double before = keys->Scale();
+        QTest::keyClick(opened, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(keys->Scale() > before);
     }
 
     // A chart by itself: scaled look, and back to exactly the configured one.
