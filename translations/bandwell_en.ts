@@ -365,6 +365,21 @@ With only --scale S (0.25 to 2), the window opens at that scale.</translation>
     </message>
 </context>
 <context>
+    <name>Materials</name>
+    <message>
+        <source>ゲルマニウム</source>
+        <translation>Germanium</translation>
+    </message>
+    <message>
+        <source>ヒ化ガリウム</source>
+        <translation>Gallium arsenide</translation>
+    </message>
+    <message>
+        <source>シリコン</source>
+        <translation>Silicon</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -481,6 +496,13 @@ With only --scale S (0.25 to 2), the window opens at that scale.</translation>
     <message>
         <source>--scale は %1 から %2 までの数です: %3</source>
         <translation>--scale is a number from %1 to %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Separators</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -769,6 +791,22 @@ With only --scale S (0.25 to 2), the window opens at that scale.</translation>
     <message>
         <source>計算条件: %1</source>
         <translation>Calculated for: %1</translation>
+    </message>
+    <message>
+        <source>ドナー密度 %1 cm^-3</source>
+        <translation>Nd %1 cm^-3</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度 %1 cm^-3</source>
+        <translation>Na %1 cm^-3</translation>
+    </message>
+    <message>
+        <source>接合面積 %1 mm^2</source>
+        <translation>area %1 mm^2</translation>
+    </message>
+    <message>
+        <source>印加電圧 %1 V</source>
+        <translation>bias %1 V</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "Conditions.h"
 
 #include "NumberText.h"
+#include "Translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,11 +19,11 @@ const char* MaterialKey(Material material)
 const char* MaterialName(Material material)
 {
     switch (material) {
-    case Material::Germanium: return "ゲルマニウム";
-    case Material::GalliumArsenide: return "ヒ化ガリウム";
+    case Material::Germanium: return BANDWELL_TRANSLATABLE("Materials", "ゲルマニウム");
+    case Material::GalliumArsenide: return BANDWELL_TRANSLATABLE("Materials", "ヒ化ガリウム");
     case Material::Silicon: break;
     }
-    return "シリコン";
+    return BANDWELL_TRANSLATABLE("Materials", "シリコン");
 }
 
 bool MaterialOfKey(const std::string& key, Material& material)
@@ -45,9 +46,4 @@ TemperatureIntake ReadTemperatureText(const std::string& text)
     if (!(t >= MinimumTemperature)) t = MinimumTemperature;
     if (t > MaximumTemperature) t = MaximumTemperature;
     return {t, FormatNumberText(t)};
-}
-
-std::string ConditionsText(const CalculationConditions& conditions)
-{
-    return std::string(MaterialName(conditions.Substance)) + ", " + FormatNumberText(conditions.Temperature) + " K";
 }

@@ -39,5 +39,3 @@ struct TemperatureIntake {
 };
 TemperatureIntake ReadTemperatureText(const std::string& text);
 
-// "ゲルマニウム, 300 K": one line for the window, the title and file headers.
-std::string ConditionsText(const CalculationConditions& conditions);

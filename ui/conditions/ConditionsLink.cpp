@@ -3,9 +3,11 @@
 #include "ConditionsDialog.h"
 #include "HandlerGuard.h"
 #include "JapaneseFont.h"
+#include "NumberText.h"
 #include "WindowScale.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -86,14 +88,16 @@ void ConditionsLink::RunCompleted(const JunctionParameters& parameters, double o
 void ConditionsLink::ShowConditions()
 {
     const bool shown = !IsDefault(conditions_);
-    const QString text = QString::fromStdString(ConditionsText(conditions_));
+    const QString material = QCoreApplication::translate("Materials", MaterialName(conditions_.Substance));
+    const QString text = material + QStringLiteral(", ") +
+                         QString::fromStdString(FormatNumberText(conditions_.Temperature)) + QStringLiteral(" K");
     line_->setText(text);
     line_->setVisible(shown);
     window_.setWindowTitle(shown ? title_ + QStringLiteral(" — ") + text : title_);
     if (heading_) {
         heading_->setText(conditions_.Substance == Material::Silicon
                               ? heading0_
-                              : tr("%1半導体").arg(QString::fromUtf8(MaterialName(conditions_.Substance))));
+                              : tr("%1半導体").arg(material));
         heading_->adjustSize();
     }
     if (dialog_) dialog_->ShowConditions(conditions_);

@@ -65,13 +65,13 @@ QString InputsText(const CompletedRun& run)
     const RunRecord record = RunRecordOf(run.Parameters, std::string());
     // Densities in exponent form, as their echoes show every density in range.
     const std::pair<const char*, std::string> inputs[] = {
-        {QT_TR_NOOP("ドナー密度 %1 cm^-3"), FormatNumberTextExponent(record.DonorDensity)},
-        {QT_TR_NOOP("アクセプタ密度 %1 cm^-3"), FormatNumberTextExponent(record.AcceptorDensity)},
-        {QT_TR_NOOP("接合面積 %1 mm^2"), FormatNumberText(record.JunctionArea)},
-        {QT_TR_NOOP("印加電圧 %1 V"), FormatNumberText(record.Bias)}};
+        {QT_TRANSLATE_NOOP("TFormJunctionDetails", "ドナー密度 %1 cm^-3"), FormatNumberTextExponent(record.DonorDensity)},
+        {QT_TRANSLATE_NOOP("TFormJunctionDetails", "アクセプタ密度 %1 cm^-3"), FormatNumberTextExponent(record.AcceptorDensity)},
+        {QT_TRANSLATE_NOOP("TFormJunctionDetails", "接合面積 %1 mm^2"), FormatNumberText(record.JunctionArea)},
+        {QT_TRANSLATE_NOOP("TFormJunctionDetails", "印加電圧 %1 V"), FormatNumberText(record.Bias)}};
     QStringList parts;
-    for (const auto& [text, value] : inputs) parts << QObject::tr(text).arg(QString::fromStdString(value));
-    return parts.join(QStringLiteral("、"));
+    for (const auto& [text, value] : inputs) parts << QCoreApplication::translate("TFormJunctionDetails", text).arg(QString::fromStdString(value));
+    return parts.join(QCoreApplication::translate("Separators", "、"));
 }
 
 // U+3000 ideographic space before the unit, U+03BC Greek small letter mu, as in

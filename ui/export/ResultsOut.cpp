@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ QString InputsLine(const std::vector<ShownValue>& values)
         for (const ShownValue& value : values)
             if (value.Key == key)
                 parts << QString::fromStdString(value.Name + ' ' + value.Text + ' ' + value.Unit).trimmed();
-    return parts.join(QStringLiteral("、"));
+    return parts.join(QCoreApplication::translate("Separators", "、"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui_Bandwell.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 
@@ -239,7 +240,7 @@ void TFormBandwell::PinCurves()
     for (const ShownValue& value : results_->ShownValues())
         for (const char* key : {"donor_density", "acceptor_density", "junction_area", "bias"})
             if (value.Key == key) inputs << QString::fromStdString(value.Name + ' ' + value.Text + ' ' + value.Unit);
-    pinnedInputs_ = inputs.join(QStringLiteral("、"));
+    pinnedInputs_ = inputs.join(QCoreApplication::translate("Separators", "、"));
     unpinAction_->setText(tr("ピン留めを外す (%1)").arg(pinnedInputs_));
     unpinAction_->setEnabled(true);
     for (Chart chart : AllCharts)
