@@ -1,6 +1,8 @@
 #include "ViewerProcess.h"
 
 #include "BandwellError.h"
+#include "LanguageChoice.h"
+#include "Translators.h"
 #include "ViewerProcessMain.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,12 @@
 #include <QProcess>
 
 namespace {
+
+// The viewer speaks the language the windows speak now, then shows itself.
+QByteArray ShowCommands()
+{
+    return "language " + LanguageCode(InstalledLanguage()).toLatin1() + "\nshow\n";
+}
 
 // Bounds of the waits for the viewer's process, in milliseconds: its start,
 // its first window (the module and the engine's libraries loaded), its end.
@@ -69,7 +77,7 @@ void ViewerProcess::ShowHomePage()
         Start();
         return;
     }
-    process_->write("show\n");
+    process_->write(ShowCommands());
 }
 
 void ViewerProcess::Start()
@@ -82,7 +90,7 @@ void ViewerProcess::Start()
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start();
     if (!process->waitForStarted(StartTimeout)) throw ViewerProcessError(program_, process->errorString());
-    process->write("show\n");
+    process->write(ShowCommands());
 
     // Until the window is shown, or the process says why it cannot be.
     while (!process->canReadLine()) {

@@ -1,7 +1,9 @@
 #include "ViewerProcessMain.h"
 
 #include "BandwellError.h"
+#include "LanguageChoice.h"
 #include "LoadViewerPlugin.h"
+#include "Translators.h"
 #include "WebEngineSandbox.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -70,7 +73,15 @@ int RunViewerProcess(int argc, char** argv)
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QByteArray command = pending.left(end);
             pending.remove(0, end + 1);
-            if (command == "show") {
+            if (command.startsWith("language ")) {
+                // The windows' language, so that the viewer's texts and Qt's follow it.
+                const std::optional<Language> language = LanguageFromCode(QString::fromLatin1(command.mid(9)));
+                try {
+                    if (language && *language != InstalledLanguage()) InstallLanguage(*language);
+                } catch (const BandwellError& e) {
+                    std::fprintf(stderr, "%s\n", e.Message().c_str());
+                }
+            } else if (command == "show") {
                 viewer->ShowHomePage();
                 Answer("shown");
             }
