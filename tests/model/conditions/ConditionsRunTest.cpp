@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -19,6 +20,10 @@ struct RunCase {
     const char* Area;
     const char* Bias;
 };
+
+// A case is named by its name: gtest would otherwise print its bytes, padding
+// included.
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.Name; }
 
 class RunUnderConditions : public testing::TestWithParam<RunCase> {};
 
