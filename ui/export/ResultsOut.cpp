@@ -4,6 +4,7 @@
 #include "ChartMenuKey.h"
 #include "ChartNavigator.h"
 #include "ConditionValues.h"
+#include "ModelTexts.h"
 #include "Printing.h"
 #include "SaveFeedback.h"
 
@@ -26,18 +27,18 @@ constexpr TextId AllTexts[] = {
 
 bool IsInput(const std::string& key) { return key.ends_with("_input"); }
 
-// The texts of a run as the window showed them: "ドナー密度 1E15 cm^-3", …
+}  // namespace
+
 QString InputsLine(const std::vector<ShownValue>& values)
 {
+    const std::vector<ShownValue> named = WithTranslatedNames(values);
     QStringList parts;
     for (const char* key : {"donor_density", "acceptor_density", "junction_area", "bias"})
-        for (const ShownValue& value : values)
+        for (const ShownValue& value : named)
             if (value.Key == key)
                 parts << QString::fromStdString(value.Name + ' ' + value.Text + ' ' + value.Unit).trimmed();
     return parts.join(QCoreApplication::translate("Separators", "、"));
 }
-
-}  // namespace
 
 ResultsOut::ResultsOut(ResultSources sources, QWidget& window)
     : QObject(&window), sources_(std::move(sources)), window_(window)

@@ -24,6 +24,10 @@ class SaveFeedback;
 
 // What the results of a main window are read from: its texts and series, the
 // model its runs write, and its chart panels in the order they are saved.
+// The inputs of a run as its echoes show them, named in the windows' language:
+// "ドナー密度 1E15 cm^-3、…".
+QString InputsLine(const std::vector<ShownValue>& values);
+
 struct ResultSources {
     CalculationWindow* Shown = nullptr;
     const JunctionModel* Model = nullptr;

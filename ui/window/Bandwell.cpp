@@ -21,7 +21,6 @@
 #include "ui_Bandwell.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 
@@ -236,11 +235,7 @@ void TFormBandwell::PinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Pin(ChartPanel(chart), chart, series_);
     // Whose curves the grey ones are: the inputs of the run that drew them.
-    QStringList inputs;
-    for (const ShownValue& value : results_->ShownValues())
-        for (const char* key : {"donor_density", "acceptor_density", "junction_area", "bias"})
-            if (value.Key == key) inputs << QString::fromStdString(value.Name + ' ' + value.Text + ' ' + value.Unit);
-    pinnedInputs_ = inputs.join(QCoreApplication::translate("Separators", "、"));
+    pinnedInputs_ = InputsLine(results_->ShownValues());
     unpinAction_->setText(tr("ピン留めを外す (%1)").arg(pinnedInputs_));
     unpinAction_->setEnabled(true);
     for (Chart chart : AllCharts)
