@@ -9,6 +9,7 @@ namespace units {
 // Typed units to SI, as the intake converts.
 constexpr double FromPerCubicCentimetre(double perCubicCentimetre) { return perCubicCentimetre * 1e6; }
 constexpr double FromSquareMillimetre(double squareMillimetres) { return squareMillimetres * 1e-6; }
+constexpr double FromMicrometre(double micrometres) { return micrometres * 1e-6; }
 
 // SI back to the typed units by the inverse product, as the CSV files record
 // the run. ToPerCubicCentimetre below divides instead and can differ from

@@ -4,6 +4,7 @@
 #include "CurrentVoltage.h"
 #include "DriftDiffusionSweep.h"
 #include "NumberText.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,8 @@
 namespace {
 
 // Display units: exact powers of ten, applied once.
-double Micrometres(double metres) { return metres * 1e6; }
-double PerCubicCentimetre(double perCubicMetre) { return perCubicMetre / 1e6; }
+double Micrometres(double metres) { return units::ToMicrometre(metres); }
+double PerCubicCentimetre(double perCubicMetre) { return units::ToPerCubicCentimetre(perCubicMetre); }
 double VoltsPerCentimetre(double voltsPerMetre) { return voltsPerMetre / 100; }
 double AmperesPerSquareCentimetre(double amperesPerSquareMetre) { return amperesPerSquareMetre / 1e4; }
 

@@ -14,6 +14,7 @@
 #include "NumberText.h"
 #include "ResultFiles.h"
 #include "SaveFile.h"
+#include "Units.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -237,8 +238,8 @@ NumericalRun Solve(const Options& options, const JunctionModel& model, bool with
 {
     const JunctionParameters& p = model.Parameters;
     DriftDiffusionInputs inputs = LongJunction(model.Constants, p.DonorDensity, p.AcceptorDensity, p.JunctionArea);
-    if (options.parser.isSet(options.lengthP)) inputs.LengthP = options.parser.value(options.lengthP).toDouble() * 1e-6;
-    if (options.parser.isSet(options.lengthN)) inputs.LengthN = options.parser.value(options.lengthN).toDouble() * 1e-6;
+    if (options.parser.isSet(options.lengthP)) inputs.LengthP = units::FromMicrometre(options.parser.value(options.lengthP).toDouble());
+    if (options.parser.isSet(options.lengthN)) inputs.LengthN = units::FromMicrometre(options.parser.value(options.lengthN).toDouble());
     if (options.parser.isSet(options.idealDepletion)) inputs.Recombination = RecombinationRegion::OutsideIdealDepletion;
     return RunNumerically(inputs, p.Bias, withSweep);
 }

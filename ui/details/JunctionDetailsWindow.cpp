@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "ResultFiles.h"
 #include "ResultTables.h"
+#include "Units.h"
 
 #include <qcustomplot.h>
 
@@ -241,7 +242,7 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
     inputs_->setText(tr("計算条件: %1").arg(InputsText(run)));
     ShowValues(JunctionDetailValues(run, Infinity));
     const DetailPositionSpan span = DetailPositionSpanOf(run);
-    const QCPRange positions(span.Lower * 1e6, span.Upper * 1e6);  // µm
+    const QCPRange positions(units::ToMicrometre(span.Lower), units::ToMicrometre(span.Upper));
     const std::vector<ChartData> charts = JunctionDetailCharts(run);
     for (int k = 0; k < ChartCount; ++k) {
         const ChartData& chart = charts[static_cast<std::size_t>(k)];

@@ -5,6 +5,7 @@
 #include "ChartValueTracer.h"
 #include "JapaneseFont.h"
 #include "NumberText.h"
+#include "Units.h"
 
 #include <qcustomplot.h>
 
@@ -247,9 +248,9 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
                                   "理想ダイオードの極限"));
     form->addRow(recombination_);
     const MaterialConstants constants;
-    lengthP_ = NewLength(5 * constants.ElectronDiffusionLength * 1e6, switches);
+    lengthP_ = NewLength(units::ToMicrometre(5 * constants.ElectronDiffusionLength), switches);
     lengthP_->setObjectName(QStringLiteral("EditLengthP"));
-    lengthN_ = NewLength(5 * constants.HoleDiffusionLength * 1e6, switches);
+    lengthN_ = NewLength(units::ToMicrometre(5 * constants.HoleDiffusionLength), switches);
     lengthN_->setObjectName(QStringLiteral("EditLengthN"));
     form->addRow(tr("p 側の長さ Wp [µm]"), lengthP_);
     form->addRow(tr("n 側の長さ Wn [µm]"), lengthN_);
@@ -345,8 +346,8 @@ RealDiodeOptions TFormRealDiode::Options() const
     RealDiodeOptions options;
     options.Recombination = recombination_->isChecked() ? RecombinationRegion::Everywhere
                                                         : RecombinationRegion::OutsideIdealDepletion;
-    options.LengthP = lengthP_->value() * 1e-6;
-    options.LengthN = lengthN_->value() * 1e-6;
+    options.LengthP = units::FromMicrometre(lengthP_->value());
+    options.LengthN = units::FromMicrometre(lengthN_->value());
     return options;
 }
 
@@ -357,9 +358,9 @@ void TFormRealDiode::ShowResult(std::shared_ptr<const RealDiodeShown> solved)
     messageLabel_->clear();
     const JunctionParameters& p = shown_->Result.Request.Parameters;
     inputsLabel_->setText(tr("Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V の数値解（メッシュ %5 点）")
-                              .arg(QString::fromStdString(FormatNumberText(p.DonorDensity / 1e6)),
-                                   QString::fromStdString(FormatNumberText(p.AcceptorDensity / 1e6)),
-                                   QString::fromStdString(FormatNumberText(p.JunctionArea * 1e6)),
+                              .arg(QString::fromStdString(FormatNumberText(units::ToPerCubicCentimetre(p.DonorDensity))),
+                                   QString::fromStdString(FormatNumberText(units::ToPerCubicCentimetre(p.AcceptorDensity))),
+                                   QString::fromStdString(FormatNumberText(units::TypedSquareMillimetre(p.JunctionArea))),
                                    QString::fromStdString(FormatNumberText(p.Bias)))
                               .arg(shown_->Result.AtBias.Position.size()));
     ShowValues(RealDiodeValues(shown_->Result, NoValue));
