@@ -1,3 +1,4 @@
+#include "AnswerBoxes.h"
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "ConditionsDialog.h"
@@ -21,25 +22,6 @@
 #include <functional>
 
 namespace {
-
-// Runs an action and answers every modal message box it opens with OK;
-// returns the texts the boxes showed.
-QStringList AnswerBoxes(const std::function<void()>& action)
-{
-    QStringList texts;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&texts] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        texts << box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    timer.start();
-    action();
-    timer.stop();
-    return texts;
-}
 
 // The diffusion potential text of a run with the default inputs under the conditions.
 QString DiffusionPotentialText(const CalculationConditions& conditions)

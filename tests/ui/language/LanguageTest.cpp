@@ -1,3 +1,4 @@
+#include "AnswerBoxes.h"
 #include "Bandwell.h"
 #include "BandwellApplication.h"
 #include "BandwellError.h"
@@ -25,25 +26,6 @@
 #include <optional>
 
 namespace {
-
-// Runs an action, answers every message box it opens with OK and returns
-// their texts.
-QStringList AnswerBoxes(const std::function<void()>& action)
-{
-    QStringList texts;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&texts] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        texts << box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    timer.start();
-    action();
-    timer.stop();
-    return texts;
-}
 
 // Lets the windows handle the LanguageChange events a switch posts.
 void Switch(Language language)
