@@ -3,7 +3,6 @@
 #include "BandDiagram.h"
 #include "Curves.h"
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,13 @@ public:
     std::size_t Count() const { return points_.size(); }
     // Throws BandwellError outside 0 … Count() - 1.
     const PlotPoint& At(std::size_t index) const;
-    // A copy of every point, in ascending x.
-    std::vector<PlotPoint> Points() const { return {points_.begin(), points_.end()}; }
+    // Every point, in ascending x.
+    const std::vector<PlotPoint>& Points() const { return points_; }
 
 private:
-    std::deque<PlotPoint> points_;
+    // Kept between runs: Clear() leaves the capacity, so a new run of the
+    // same size appends without allocating.
+    std::vector<PlotPoint> points_;
 };
 
 // The curve a series draws, in words, as exports and readouts name it

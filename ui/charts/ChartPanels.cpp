@@ -2,6 +2,7 @@
 
 #include "AxisLabelText.h"
 #include "ChartAxisTickers.h"
+#include "ChartGraphs.h"
 #include "ChartNavigator.h"
 #include "JapaneseFont.h"
 #include "Retranslate.h"
@@ -142,20 +143,6 @@ void ConfigureFrameAxis(QCPAxis& axis)
     axis.grid()->setVisible(false);
 }
 
-// A point series whose marker stays whole when its point lies on the edge
-// of the plot area (the operating point at -1 V sits in a corner).
-class MarkerGraph : public QCPGraph {
-public:
-    using QCPGraph::QCPGraph;
-
-protected:
-    QRect clipRect() const override
-    {
-        const int reach = MarkerPixels / 2 + 1;
-        return QCPGraph::clipRect().adjusted(-reach, -reach, reach, reach);
-    }
-};
-
 void ConfigureGraph(QCPGraph& graph, const SeriesSettings& settings)
 {
     const QColor colour = QColor::fromRgb(settings.Colour);
@@ -265,6 +252,10 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     plot.clearItems();
     plot.plotLayout()->setAutoMargins(QCP::msAll);
     plot.legend->setVisible(false);
+    // Nothing shows a legend; left out of it, the graphs cost no size
+    // measurement at every replot.
+    plot.setAutoAddPlottableToLegend(false);
+    plot.legend->clearItems();
     plot.setBackground(QBrush(ChartPanelColour(plot)));
     plot.axisRect()->setBackground(Qt::NoBrush);
     plot.setInteractions(QCP::Interactions());  // the navigator handles the mouse
@@ -273,6 +264,9 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     plot.setAntialiasedElements(QCP::aeNone);
     plot.setPlottingHint(QCP::phFastPolylines, true);
     plot.setPlottingHint(QCP::phCacheLabels, true);
+    // A replot asks for a paint instead of painting at once: the four charts
+    // of one run are painted together with the texts, once.
+    plot.setPlottingHint(QCP::phImmediateRefresh, false);
 
     ConfigureShownAxis(*plot.xAxis, bottom);
     ConfigureShownAxis(*plot.yAxis, left);
@@ -283,8 +277,8 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     // Graphs in series order: drawn in this order, each over the ones before,
     // clipped to the plot area.
     for (const SeriesSettings& graphSettings : series) {
-        QCPGraph* graph = graphSettings.Points ? new MarkerGraph(plot.xAxis, plot.yAxis)
-                                               : plot.addGraph(plot.xAxis, plot.yAxis);
+        QCPGraph* graph = graphSettings.Points ? static_cast<QCPGraph*>(new MarkerGraph(plot.xAxis, plot.yAxis))
+                                               : new CurveGraph(plot.xAxis, plot.yAxis);
         ConfigureGraph(*graph, graphSettings);  // plottables always clip to their axis rect
     }
 
@@ -298,14 +292,12 @@ void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& serie
     const int count = ChartSeriesSet::SeriesCount(chart);
     if (plot.graphCount() != count) ConfigureChartPanel(plot, chart);
 
-    std::vector<std::vector<PlotPoint>> curves;
-    for (int k = 0; k < count; ++k) {
-        curves.push_back(series.At(chart, k).Points());
-        SetGraphPoints(*plot.graph(k), curves.back());
-    }
+    for (int k = 0; k < count; ++k) SetGraphPoints(*plot.graph(k), series.At(chart, k).Points());
 
     ChartNavigator& navigator = ChartNavigator::Of(plot);
     if (settings.Left.Automatic) {
+        std::vector<std::vector<PlotPoint>> curves;
+        for (int k = 0; k < count; ++k) curves.push_back(series.At(chart, k).Points());
         // Empty series (Reset) bring back the range shown before any data.
         const auto range = AutomaticRange(curves, settings.Left.Logarithmic, 0);
         navigator.SetLeftHomeRange(range.value_or(QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
@@ -327,10 +319,14 @@ PointColumns ColumnsOf(const std::vector<PlotPoint>& points)
 
 void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points)
 {
-    const PointColumns columns = ColumnsOf(points);
+    // Built in one pass and handed over whole: the container shares the
+    // vector instead of copying it point by point.
+    QVector<QCPGraphData> data;
+    data.reserve(static_cast<qsizetype>(points.size()));
+    for (const PlotPoint& point : points) data.append(QCPGraphData(point.X, point.Y));
     // The model keeps the points in ascending x, equal x in append order;
     // QCustomPlot's own sort is not stable, so it is told not to sort.
-    graph.setData(columns.Keys, columns.Values, true);
+    graph.data()->set(data, true);
 }
 
 std::optional<QCPRange> AutomaticRange(const std::vector<std::vector<PlotPoint>>& curves, bool logarithmic,
