@@ -39,6 +39,11 @@ void HoverMove(benchmark::State& state, Chart chart, bool painted)
     QCustomPlot& plot = window.ChartPanel(chart);
     const std::vector<QPointF> path = HoverPath(plot);
     std::size_t step = 0;
+    // The first move gives the mark its own buffer, in one full replot.
+    QMouseEvent first(QEvent::MouseMove, path.back(), plot.mapToGlobal(path.back()), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&plot, &first);
+    QCoreApplication::processEvents();
     int replots = 0;
     QObject::connect(&plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
     for (auto _ : state) {

@@ -267,6 +267,9 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     // A replot asks for a paint instead of painting at once: the four charts
     // of one run are painted together with the texts, once.
     plot.setPlottingHint(QCP::phImmediateRefresh, false);
+    // Nothing is drawn on the overlay (no selection rectangle): kept in the
+    // one buffer of the rest, it costs no blend of its own at every paint.
+    if (QCPLayer* overlay = plot.layer(QStringLiteral("overlay"))) overlay->setMode(QCPLayer::lmLogical);
 
     ConfigureShownAxis(*plot.xAxis, bottom);
     ConfigureShownAxis(*plot.yAxis, left);

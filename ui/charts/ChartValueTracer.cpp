@@ -51,7 +51,6 @@ void ChartValueTracer::Watch()
     if (!layer_) {
         plot_.addLayer(QString::fromUtf8(LayerName), plot_.layer(QStringLiteral("main")), QCustomPlot::limAbove);
         layer_ = plot_.layer(QString::fromUtf8(LayerName));
-        layer_->setMode(QCPLayer::lmBuffered);
     }
     // Made now: a new child invalidates the layer's buffer, which the chart's
     // next replot rebuilds, not the first hover.
@@ -63,6 +62,9 @@ void ChartValueTracer::Watch()
     // A full replot shows new curves or ranges: the readout no longer fits.
     connect(&plot_, &QCustomPlot::beforeReplot, this, [this] {
         if (replottingMark_) return;  // the layer's own replot, done in full while buffers are rebuilt
+        // Without a mark the layer shares the curves' buffer: a chart at rest
+        // paints one buffer, not three (the layer's and the axes' above it).
+        layer_->setMode(QCPLayer::lmLogical);
         if (mark_) mark_->setVisible(false);
         if (!shownText_.isEmpty()) {
             QToolTip::hideText();
@@ -251,6 +253,9 @@ void ChartValueTracer::Hide()
 void ChartValueTracer::ReplotMark()
 {
     replottingMark_ = true;
+    // A buffer of its own while the mark moves: each move redraws the mark
+    // alone. The first move after a full replot rebuilds the buffers once.
+    layer_->setMode(QCPLayer::lmBuffered);
     layer_->replot();
     replottingMark_ = false;
 }

@@ -180,17 +180,22 @@ private slots:
         QVERIFY(!ChartValueTracer::Of(empty, chart).Trace(empty.axisRect()->rect().center()).has_value());
     }
 
-    // Moves repaint the tracer's buffered layer only: no replot of the
-    // curves. Leaving the chart and pressing a button take the mark away.
+    // At rest the tracer's layer shares the curves' buffer; the first move
+    // gives it a buffer of its own, and later moves repaint that layer only:
+    // no replot of the curves. A full replot shares the buffer again.
+    // Leaving the chart and pressing a button take the mark away.
     void hoveringRepaintsOnlyTheTracerLayer()
     {
         QCustomPlot& plot = Plot(Chart::Voltage);
         ChartValueTracer& tracer = ChartValueTracer::Of(plot, Chart::Voltage);
-        QCOMPARE(plot.layer(ChartValueTracer::LayerName)->mode(), QCPLayer::lmBuffered);
+        QCPLayer& layer = *plot.layer(ChartValueTracer::LayerName);
         plot.replot();  // paint buffers at the plot's present size
+        QCOMPARE(layer.mode(), QCPLayer::lmLogical);
+        const QRect area = plot.axisRect()->rect();
+        Move(plot, area.center());
+        QCOMPARE(layer.mode(), QCPLayer::lmBuffered);
         int replots = 0;
         connect(&plot, &QCustomPlot::afterReplot, this, [&replots] { ++replots; });
-        const QRect area = plot.axisRect()->rect();
         for (int x = area.left() + 5; x < area.right(); x += 7) {
             Move(plot, QPoint(x, area.center().y()));
             QVERIFY(tracer.IsShown());
@@ -216,6 +221,7 @@ private slots:
         QApplication::sendEvent(&plot, &release);
         ResetChartZoom(plot);
         QTRY_VERIFY(replots > 0);
+        QCOMPARE(layer.mode(), QCPLayer::lmLogical);
     }
 
     // The first rest on a chart adds the hint after a short delay; it stays
