@@ -1,7 +1,10 @@
-// From a click on Calculate to all four charts redrawn, on the offscreen
-// platform at the window's size.
+// From a click on Calculate to all four charts redrawn and painted, on the
+// offscreen platform at the window's size: with the default inputs and with
+// the largest sweep (both densities at their largest, the widest diffusion
+// potential and so the most points of the current-voltage curves).
 #include "Bandwell.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
@@ -11,6 +14,9 @@ namespace {
 void CalculateToChartsRedrawn(benchmark::State& state)
 {
     TFormBandwell window;
+    if (state.range(0) != 0)
+        for (const char* edit : {"EditDonorDensity", "EditAcceptorDensity"})
+            window.findChild<QLineEdit*>(edit)->setText(QStringLiteral("1E18"));
     window.show();
     QCoreApplication::processEvents();
     int redrawn = 0;
@@ -28,4 +34,4 @@ void CalculateToChartsRedrawn(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(CalculateToChartsRedrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CalculateToChartsRedrawn)->ArgName("largest_sweep")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

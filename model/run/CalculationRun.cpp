@@ -35,13 +35,18 @@ void SendSweep(const SeriesFor& series, const IvSweep& sweep)
         const double current = sweep.SweepCurrent.at(i);
         if (!(v >= -NearZeroVoltage)) {
             linearReverse.Append(v, current);
-            logReverse.Append(std::fabs(v), std::fabs(current));
         } else if (!(v > NearZeroVoltage)) {
             linearForward.Append(v, current);
         } else {
             linearForward.Append(v, current);
             logForward.Append(v, current);
         }
+    }
+    // |V| grows towards -1 V: taken from the end, each point comes last in
+    // its series instead of being inserted before all the others.
+    for (std::size_t i = sweep.SweepVoltage.size(); i-- > 0;) {
+        const double v = sweep.SweepVoltage.at(i);
+        if (!(v >= -NearZeroVoltage)) logReverse.Append(std::fabs(v), std::fabs(sweep.SweepCurrent.at(i)));
     }
 }
 
