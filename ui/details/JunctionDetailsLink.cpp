@@ -1,5 +1,6 @@
 #include "JunctionDetailsLink.h"
 
+#include "AfterChartsPainted.h"
 #include "JunctionDetailsWindow.h"
 #include "Retranslate.h"
 #include "WindowScale.h"
@@ -8,7 +9,10 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-JunctionDetailsLink::JunctionDetailsLink(QWidget& mainWindow)
+JunctionDetailsLink::JunctionDetailsLink(QWidget& mainWindow, std::vector<QCustomPlot*> mainCharts)
+    // The main charts are drawn first; the details follow.
+    : afterMainCharts_(std::make_unique<AfterChartsPainted>(mainWindow, std::move(mainCharts), [this] { ShowInWindow(); },
+                                                            nullptr))
 {
     open_ = new QAction(&mainWindow);
     const auto retranslate = [action = open_] {
@@ -48,12 +52,13 @@ void JunctionDetailsLink::SetChartMenuActions(QList<QAction*> actions)
 void JunctionDetailsLink::RunCompleted(const JunctionModel& model)
 {
     run_ = SnapshotOf(model);
-    ShowInWindow();
+    if (window_) afterMainCharts_->Schedule();
 }
 
 void JunctionDetailsLink::Clear()
 {
     run_.reset();
+    afterMainCharts_->Cancel();
     ShowInWindow();
 }
 

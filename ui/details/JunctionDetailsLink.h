@@ -7,8 +7,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+class AfterChartsPainted;
 class QAction;
+class QCustomPlot;
 class QWidget;
 class TFormJunctionDetails;
 
@@ -17,7 +20,7 @@ class TFormJunctionDetails;
 // window, which is created when first opened.
 class JunctionDetailsLink {
 public:
-    explicit JunctionDetailsLink(QWidget& mainWindow);
+    JunctionDetailsLink(QWidget& mainWindow, std::vector<QCustomPlot*> mainCharts);
     ~JunctionDetailsLink();
 
     // "接合の詳細..." with Ctrl+D; its trigger is connected by the owner.
@@ -26,7 +29,8 @@ public:
     // Creates the window on first use, shows it and brings it to the front.
     void Open();
 
-    // After a calculation has completed: a copy of what the details need.
+    // After a calculation has completed: a copy of what the details need,
+    // shown in the window once the main charts have been painted.
     void RunCompleted(const JunctionModel& model);
     // After Reset: no run to show.
     void Clear();
@@ -51,4 +55,5 @@ private:
     QList<QAction*> chartMenuActions_;
     std::optional<CompletedRun> run_;
     std::unique_ptr<TFormJunctionDetails> window_;
+    std::unique_ptr<AfterChartsPainted> afterMainCharts_;
 };

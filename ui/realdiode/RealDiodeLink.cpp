@@ -1,5 +1,6 @@
 #include "RealDiodeLink.h"
 
+#include "AfterChartsPainted.h"
 #include "CalculationRun.h"
 #include "NumberText.h"
 #include "RealDiodeWindow.h"
@@ -12,24 +13,19 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
-#include <QTimer>
 
 #include <tuple>
 
 RealDiodeLink::RealDiodeLink(QWidget& mainWindow, std::vector<QCustomPlot*> mainCharts)
-    : QObject(&mainWindow), mainWindow_(mainWindow), chartCount_(static_cast<int>(mainCharts.size()))
+    : QObject(&mainWindow),
+      // The main charts never wait for the solve.
+      afterMainCharts_(new AfterChartsPainted(mainWindow, std::move(mainCharts), [this] { StartSolve(); }, this))
 {
     setObjectName(QStringLiteral("RealDiodeLink"));
     open_ = new QAction(tr("実際の接合（数値解）..."), &mainWindow);
     open_->setObjectName(QStringLiteral("ActionRealDiode"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mainWindow.addAction(open_);
-
-    for (QCustomPlot* chart : mainCharts) connect(chart, &QCustomPlot::afterReplot, this, &RealDiodeLink::ChartRedrawn);
-    redrawTimeout_.setSingleShot(true);
-    redrawTimeout_.setInterval(RedrawTimeoutMilliseconds);
-    connect(&redrawTimeout_, &QTimer::timeout, this, &RealDiodeLink::StartSolve);
 
     connect(&solving_, &RealDiodeSolving::Ended, this, [this] {
         if (window_) window_->SolveEnded();
@@ -69,39 +65,12 @@ void RealDiodeLink::Open()
 void RealDiodeLink::RunCompleted(const JunctionModel& model)
 {
     request_ = RealDiodeRequest{model.Constants, model.Parameters, {}};
-    if (!window_) return;
-    // After the main charts' redraw: they never wait for the solve. A window
-    // that is not shown draws nothing, so nothing is waited for.
-    if (!mainWindow_.isVisible() || chartCount_ == 0) {
-        QTimer::singleShot(0, this, &RealDiodeLink::StartSolve);
-        return;
-    }
-    chartsToRedraw_ = chartCount_;
-    redrawTimeout_.start();
-}
-
-void RealDiodeLink::ChartRedrawn()
-{
-    if (chartsToRedraw_ == 0 || --chartsToRedraw_ > 0) return;
-    redrawTimeout_.stop();
-    // Behind the paint the redraw asks for once the replot has returned,
-    // which is posted at low priority: a timer alone would start the solve
-    // before the charts are on screen.
-    QTimer::singleShot(0, this,
-                       [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); });
-}
-
-bool RealDiodeLink::event(QEvent* event)
-{
-    if (event->type() != QEvent::User) return QObject::event(event);
-    StartSolve();
-    return true;
+    if (window_) afterMainCharts_->Schedule();
 }
 
 void RealDiodeLink::StartSolve()
 {
-    chartsToRedraw_ = 0;
-    redrawTimeout_.stop();
+    afterMainCharts_->Cancel();
     if (!window_ || !request_) return;
     RealDiodeRequest request = *request_;
     request.Options = window_->Options();
@@ -112,8 +81,7 @@ void RealDiodeLink::StartSolve()
 void RealDiodeLink::Clear()
 {
     request_.reset();
-    chartsToRedraw_ = 0;
-    redrawTimeout_.stop();
+    afterMainCharts_->Cancel();
     solving_.Cancel();
     if (window_) window_->ShowNoRun();
 }

@@ -6,13 +6,13 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class AfterChartsPainted;
 class QAction;
 class QCustomPlot;
 class QWidget;
@@ -63,24 +63,14 @@ public:
     TFormRealDiode* Window() const { return window_.get(); }
     RealDiodeSolving& Solving() { return solving_; }
 
-    // The longest wait for the main charts' redraw before a solve starts anyway.
-    static constexpr int RedrawTimeoutMilliseconds = 250;
-
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    void ChartRedrawn();
     void StartSolve();
     RunRecord RunOfShown() const;
 
-    QWidget& mainWindow_;
     QAction* open_ = nullptr;
     std::optional<RealDiodeRequest> request_;
     RealDiodeSolving solving_;
     std::unique_ptr<TFormRealDiode> window_;
     ChartMenuOpener openMenu_;
-    int chartCount_ = 0;
-    int chartsToRedraw_ = 0;
-    QTimer redrawTimeout_;
+    AfterChartsPainted* afterMainCharts_ = nullptr;  // a child
 };

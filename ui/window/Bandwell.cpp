@@ -87,7 +87,8 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     connect(ui_->ButtonCalcuationIV, &QPushButton::clicked, this, Guarded([this] { ButtonCalcuationIVClick(); }));
     connect(ui_->ButtonReset, &QPushButton::clicked, this, Guarded([this] { ButtonResetClick(); }));
     connect(ui_->ButtonHTML, &QPushButton::clicked, this, Guarded([this] { ButtonHTMLClick(); }));
-    details_ = std::make_unique<JunctionDetailsLink>(*this);
+    details_ = std::make_unique<JunctionDetailsLink>(
+        *this, std::vector<QCustomPlot*>{ui_->ChartIV, ui_->ChartLnIV, ui_->ChartEnergyBand, ui_->ChartVoltage});
     connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
     realDiode_ = new RealDiodeLink(*this, {ui_->ChartIV, ui_->ChartLnIV, ui_->ChartEnergyBand, ui_->ChartVoltage});
     connect(&realDiode_->OpenAction(), &QAction::triggered, this, Guarded([this] { realDiode_->Open(); }));

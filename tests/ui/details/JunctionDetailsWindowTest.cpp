@@ -29,6 +29,28 @@ const char* const Keys[] = {"intrinsic_density", "thermal_voltage", "depletion_w
                             "hole_diffusion_length", "electron_diffusion_coefficient",
                             "hole_diffusion_coefficient"};
 
+// Notes in `order` each time `watched` receives an event of one type.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QObject& watched, QEvent::Type type, QStringList& order, QString note)
+        : type_(type), order_(order), note_(std::move(note))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_) order_ << note_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    QStringList& order_;
+    QString note_;
+};
+
 }  // namespace
 
 class JunctionDetailsWindowTest : public QObject {
@@ -134,7 +156,7 @@ private slots:
 
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
         const QStringList defaults = TextsOf(JunctionDetailValues(SnapshotOf(window_->Model()), "∞"));
-        QCOMPARE(ShownTexts(), defaults);
+        QTRY_COMPARE(ShownTexts(), defaults);
         // The 6001 grid points; all 1592 sweep voltages of the defaults lie below
         // Vbi ≈ 0.5915006 V (the last is 0.591 V); xn ≈ 1.023094 µm.
         QCOMPARE(PointCounts(), QList<int>({6001, 6001, 1592, 1592, 1}));
@@ -156,12 +178,34 @@ private slots:
 
         SetInput("EditBias", "0.3");
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
-        QCOMPARE(ShownTexts(), TextsOf(JunctionDetailValues(SnapshotOf(window_->Model()), "∞")));
+        QTRY_COMPARE(ShownTexts(), TextsOf(JunctionDetailValues(SnapshotOf(window_->Model()), "∞")));
         QVERIFY(ShownTexts() != defaults);
 
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
         QCOMPARE(ShownTexts(), dashes);
         QCOMPARE(PointCounts(), QList<int>({0, 0, 0, 0, 0}));
+    }
+
+    // A press shows the main window's charts first: the details are drawn
+    // once the main charts have been replotted and painted, never before.
+    void followsTheMainChartsPaint()
+    {
+        OpenWithShortcut();
+        QStringList order;
+        auto* mainChart = window_->findChild<QCustomPlot*>("ChartVoltage");
+        EventRecorder paints(*mainChart, QEvent::Paint, order, QStringLiteral("main painted"));
+        connect(mainChart, &QCustomPlot::afterReplot, this, [&order] { order << QStringLiteral("main replotted"); });
+        for (int k = 0; k < TFormJunctionDetails::ChartCount; ++k)
+            connect(&Details().ChartPlot(k), &QCustomPlot::afterReplot, this,
+                    [&order] { order << QStringLiteral("details replotted"); });
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        QCOMPARE(ShownTexts().first(), QStringLiteral("—"));  // not drawn inside the press
+        QTRY_COMPARE(order.count(QStringLiteral("details replotted")), int(TFormJunctionDetails::ChartCount));
+        const qsizetype replotted = order.indexOf(QStringLiteral("main replotted"));
+        const qsizetype painted = order.indexOf(QStringLiteral("main painted"), replotted);
+        QVERIFY2(replotted >= 0 && painted > replotted && order.indexOf(QStringLiteral("details replotted")) > painted,
+                 qPrintable(order.join(", ")));
+        QVERIFY(ShownTexts().first() != QStringLiteral("—"));
     }
 
     void openedAfterAFailedRunShowsTheRunBefore()
