@@ -1,10 +1,12 @@
-// From a click on Calculate to all four charts redrawn and painted, on the
+// From a click on Calculate to the end of the main window's paint with all
+// four charts redrawn (anything another window draws after it not counted), on the
 // offscreen platform at the window's size: with the default inputs and with
 // the largest sweep (both densities at their largest, the widest diffusion
 // potential and so the most points of the current-voltage curves); and with
 // the defaults while the details window is open beside it.
 #include "Bandwell.h"
 #include "JunctionDetailsLink.h"
+#include "MainWindowPaint.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,11 +29,15 @@ void CalculateToChartsRedrawn(benchmark::State& state)
         QObject::connect(&window.ChartPanel(chart), &QCustomPlot::afterReplot, [&redrawn] { ++redrawn; });
     auto* calculate = window.findChild<QPushButton*>("ButtonCalcuationIV");
 
+    MainWindowPaint paint(window);
+
     for (auto _ : state) {
         redrawn = 0;
+        paint.Start([&redrawn] { return redrawn == 4; });
         calculate->click();
-        while (redrawn < 4) QCoreApplication::processEvents();
-        QCoreApplication::processEvents();  // the paint of the replotted charts
+        state.SetIterationTime(paint.WaitSeconds());
+        // What follows the paint, outside the time: each press starts alike.
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 }
 
@@ -42,4 +48,5 @@ BENCHMARK(CalculateToChartsRedrawn)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({0, 1})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,9 +1,10 @@
 // Exploring by hand, on the offscreen platform at the window's size: one
 // mouse move over the band diagram (the largest curves, two of 6001 points)
 // with its readout, and one Up-key step of the bias from the key press to
-// four charts redrawn.
+// the end of the main window's paint with four charts redrawn.
 #include "Bandwell.h"
 #include "ChartValueTracer.h"
+#include "MainWindowPaint.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -66,16 +67,18 @@ void UpKeyStep(benchmark::State& state)
     int redrawn = 0;
     for (Chart chart : AllCharts)
         QObject::connect(&window.ChartPanel(chart), &QCustomPlot::afterReplot, [&redrawn] { ++redrawn; });
+    MainWindowPaint paint(window);
 
     bool up = true;
     for (auto _ : state) {
         redrawn = 0;
+        paint.Start([&redrawn] { return redrawn == 4; });
         // Up and Down in turn: 0 V and 0.01 V, both calculated in full.
         QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(bias, &key);
         up = !up;
-        while (redrawn < 4) QCoreApplication::processEvents();
-        QCoreApplication::processEvents();  // the paint of the replotted charts
+        state.SetIterationTime(paint.WaitSeconds());
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 }
 
@@ -85,4 +88,4 @@ BENCHMARK_CAPTURE(HoverMove, EnergyBand, Chart::EnergyBand, false)->Unit(benchma
 BENCHMARK_CAPTURE(HoverMove, EnergyBandPainted, Chart::EnergyBand, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HoverMove, Voltage, Chart::Voltage, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HoverMove, CurrentVoltage, Chart::IV, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK(UpKeyStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(UpKeyStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,9 +1,11 @@
 // The real junction window beside the main one, on the offscreen platform:
-// Calculate → the four main charts redrawn with the window closed and open
-// (its solve is waited for outside the timing, so each press starts alike);
+// Calculate → the end of the main window's paint with its four charts
+// redrawn, with the window closed and open (the solve that follows is waited
+// for outside the timing, so each press starts alike);
 // Calculate → the window's six charts redrawn with the solve; one Up-key step
 // of the bias with the window open, to the main charts and to the window's.
 #include "Bandwell.h"
+#include "MainWindowPaint.h"
 #include "RealDiodeLink.h"
 #include "RealDiodeWindow.h"
 
@@ -55,16 +57,14 @@ void CalculateToMainChartsRedrawn(benchmark::State& state)
     Counted counted;
     Count(window, counted);
     auto* calculate = window.findChild<QPushButton*>("ButtonCalcuationIV");
+    MainWindowPaint paint(window);
     for (auto _ : state) {
         counted.Main = 0;
+        paint.Start([&counted] { return counted.Main == 4; });
         calculate->click();
-        while (counted.Main < 4) QCoreApplication::processEvents();
-        QCoreApplication::processEvents();  // the paint of the replotted charts
-        if (open) {
-            state.PauseTiming();
-            WaitForSolve(window);
-            state.ResumeTiming();
-        }
+        state.SetIterationTime(paint.WaitSeconds());
+        if (open) WaitForSolve(window);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 }
 
@@ -114,8 +114,8 @@ void UpKeyStepWithWindowOpen(benchmark::State& state)
 
 // A fixed number of presses: each waits for a whole solve, outside the
 // timing or inside it, which would otherwise make the runs minutes long.
-BENCHMARK(CalculateToMainChartsRedrawn)->ArgName("window_open")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
-    ->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CalculateToMainChartsRedrawn)->ArgName("window_open")->Arg(0)->Arg(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(CalculateToRealChartsRedrawn)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(UpKeyStepWithWindowOpen)->ArgName("to_window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
