@@ -6,12 +6,8 @@
 #include <utility>
 #include <string>
 
-void ChartSeries::Append(double x, double y)
+void ChartSeries::Insert(double x, double y)
 {
-    if (points_.empty() || x >= points_.back().X) {
-        points_.push_back({x, y});
-        return;
-    }
     const auto after = std::upper_bound(points_.begin(), points_.end(), x,
                                         [](double value, const PlotPoint& p) { return value < p.X; });
     points_.insert(after, {x, y});

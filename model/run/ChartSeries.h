@@ -7,12 +7,18 @@
 #include <vector>
 
 // The points of one chart series, kept in ascending x. A point whose x
-// equals stored ones goes after them. Appending in decreasing x, as the
-// reverse branch of the sweep does, is cheap: it lands at the front.
+// equals stored ones goes after them. Appending in ascending x is the cheap
+// way; a point below the last is inserted, moving those after it.
 class ChartSeries {
 public:
     void Clear() { points_.clear(); }
-    void Append(double x, double y);
+    void Append(double x, double y)
+    {
+        if (points_.empty() || x >= points_.back().X)
+            points_.push_back({x, y});  // the usual case, inline: a run appends thousands
+        else
+            Insert(x, y);
+    }
 
     std::size_t Count() const { return points_.size(); }
     // Throws BandwellError outside 0 … Count() - 1.
@@ -21,6 +27,8 @@ public:
     const std::vector<PlotPoint>& Points() const { return points_; }
 
 private:
+    void Insert(double x, double y);
+
     // Kept between runs: Clear() leaves the capacity, so a new run of the
     // same size appends without allocating.
     std::vector<PlotPoint> points_;

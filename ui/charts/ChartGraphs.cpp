@@ -36,7 +36,8 @@ void CurveGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines
     if (pen.style() == Qt::NoPen || pen.color().alpha() == 0) return;
     const bool screen = !painter->modes().testFlag(QCPPainter::pmVectorized) &&
                         !painter->modes().testFlag(QCPPainter::pmNoCaching);
-    if (!screen || pen.style() != Qt::SolidLine) {
+    const bool pieces = parentPlot()->plottingHints().testFlag(QCP::phFastPolylines);
+    if (!screen || !pieces || pen.style() != Qt::SolidLine) {
         QCPGraph::drawLinePlot(painter, lines);
         return;
     }

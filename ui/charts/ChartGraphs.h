@@ -6,7 +6,8 @@
 // A curve drawn on the screen as QCustomPlot draws it, one straight piece per
 // pair of neighbouring points, but handed to the paint engine in one call:
 // the pixels are the same, the cost per piece a fraction. Vector output
-// (SVG, PDF, printing) and dashed pens go QCustomPlot's own way.
+// (SVG, PDF, printing), dashed pens and charts drawn with whole polylines go
+// QCustomPlot's own way.
 class CurveGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;

@@ -324,9 +324,9 @@ void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points)
 {
     // Built in one pass and handed over whole: the container shares the
     // vector instead of copying it point by point.
-    QVector<QCPGraphData> data;
-    data.reserve(static_cast<qsizetype>(points.size()));
-    for (const PlotPoint& point : points) data.append(QCPGraphData(point.X, point.Y));
+    QVector<QCPGraphData> data(static_cast<qsizetype>(points.size()));
+    QCPGraphData* out = data.data();
+    for (const PlotPoint& point : points) *out++ = QCPGraphData(point.X, point.Y);
     // The model keeps the points in ascending x, equal x in append order;
     // QCustomPlot's own sort is not stable, so it is told not to sort.
     graph.data()->set(data, true);
