@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libjpeg-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-liberation
-  xvfb xauth x11-apps imagemagick xdotool
+  xvfb xauth x11-apps imagemagick xdotool librsvg2-bin
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file locales
 )

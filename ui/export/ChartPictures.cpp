@@ -1,15 +1,15 @@
 #include "ChartPictures.h"
 
+#include "SvgText.h"
+
 #include <qcustomplot.h>
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace {
@@ -32,25 +32,18 @@ void DrawCaptions(QCustomPlot& plot, QPainter& painter)
     }
 }
 
-// QSvgGenerator names the family asked for, which is often a substitution
-// ("ＭＳ Ｐゴシック" drawn with IPA P Gothic): other renderers could not find
-// it. The face the text was drawn with is named instead, then a generic one.
-QByteArray WithDrawnFontFamilies(const QByteArray& svg)
+// The texts the chart draws in one piece each, where the SVG may write them
+// in several: its axes' titles, its text items and its captions.
+QStringList WholeTexts(QCustomPlot& plot)
 {
-    QString text = QString::fromUtf8(svg);
-    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
-    QString out;
-    qsizetype from = 0;
-    for (auto it = family.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString asked = match.captured(1).split(',').front().trimmed().remove('\'');
-        const QString drawn = QFontInfo(QFont(asked)).family();
-        out += text.mid(from, match.capturedStart() - from);
-        out += QStringLiteral("font-family=\"'%1', sans-serif\"").arg(drawn.toHtmlEscaped());
-        from = match.capturedEnd();
-    }
-    out += text.mid(from);
-    return out.toUtf8();
+    QStringList texts;
+    for (QCPAxis* axis : plot.axisRect()->axes())
+        if (axis->visible() && !axis->label().isEmpty()) texts << axis->label();
+    for (int i = 0; i < plot.itemCount(); ++i)
+        if (auto* item = qobject_cast<QCPItemText*>(plot.item(i)); item && item->visible()) texts << item->text();
+    for (QLabel* label : plot.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(&plot) && label->textFormat() == Qt::PlainText) texts << label->text();
+    return texts;
 }
 
 void DrawVector(QCustomPlot& plot, QPaintDevice& device)
@@ -127,7 +120,7 @@ QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format)
         svg.setTitle(ChartCaption(plot));
         DrawVector(plot, svg);
         buffer.close();
-        return WithDrawnFontFamilies(bytes);
+        return WithWholeSvgTexts(bytes, WholeTexts(plot));
     }
     case ImageFormat::Pdf: {
         // One pixel to the point, on a page of exactly the chart's size.

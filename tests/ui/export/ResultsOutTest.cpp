@@ -11,6 +11,9 @@
 #include "ChartPictures.h"
 #include "ResultsOut.h"
 #include "SaveFile.h"
+#include "SvgText.h"
+#include "JunctionDetailsLink.h"
+#include "JunctionDetailsWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QXmlStreamReader>
 #include <QFontInfo>
 #include <qcustomplot.h>
 
@@ -78,6 +82,25 @@ void CloseMenus()
 {
     for (QMenu* menu : OpenMenus()) menu->close();
     QApplication::processEvents();
+}
+
+// An SVG's <text> elements: their characters and their font-family.
+struct SvgText {
+    QString Text;
+    QString Family;
+};
+// Empty, with `error` set, when the SVG cannot be read.
+QList<SvgText> SvgTexts(const QByteArray& svg, QString& error)
+{
+    QList<SvgText> texts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("text")) continue;
+        const QString family = reader.attributes().value(QStringLiteral("font-family")).toString();
+        texts.push_back({reader.readElementText(QXmlStreamReader::IncludeChildElements), family});
+    }
+    error = reader.errorString();
+    return reader.hasError() ? QList<SvgText>() : texts;
 }
 
 }  // namespace
@@ -502,6 +525,111 @@ private slots:
         const QString drawn = QFontInfo(plot.xAxis->labelFont()).family();
         QVERIFY2(svg.contains(QStringLiteral("font-family=\"'%1', sans-serif\"").arg(drawn)), qPrintable(drawn));
         QVERIFY(!svg.contains(QStringLiteral("font-family=\"%1\"").arg(plot.xAxis->labelFont().family())));
+    }
+
+    // Every text a chart draws in one piece is one <text> of its SVG, in the
+    // face it was drawn with, then a generic one: a renderer with other
+    // fonts cannot overlap its pieces.
+    void svgWritesEachTitleAsOneText_data()
+    {
+        QTest::addColumn<int>("chart");  // 0–3 the main window's, 4–7 the details'
+        QTest::addColumn<QString>("acceptor");
+        QTest::addColumn<int>("wholeTexts");  // titles, notes and marks drawn on it
+        const char* names[] = {"current-voltage", "current-voltage log", "band diagram", "potential",
+                               "space charge", "field", "capacitance"};
+        for (int k = 0; k < 7; ++k) QTest::newRow(names[k]) << k << "1E15" << 2;
+        QTest::newRow("inverse capacitance squared and its intercept") << 7 << "1E15" << 3;
+        QTest::newRow("band diagram and its edge note") << 2 << "1E14" << 3;
+        QTest::newRow("potential and its edge note") << 3 << "1E14" << 3;
+    }
+    void svgWritesEachTitleAsOneText()
+    {
+        QFETCH(int, chart);
+        QFETCH(QString, acceptor);
+        QFETCH(int, wholeTexts);
+        Calculate({"1E15", acceptor, "1", "-1"});
+        window_->JunctionDetails().Open();
+        QCustomPlot& plot =
+            chart < 4 ? Plot(AllCharts[chart]) : window_->JunctionDetails().Window()->ChartPlot(chart - 4);
+        plot.replot();
+        QList<std::pair<QString, QFont>> whole;
+        for (QCPAxis* axis : plot.axisRect()->axes())
+            if (axis->visible() && !axis->label().isEmpty()) whole.push_back({axis->label(), axis->labelFont()});
+        for (int i = 0; i < plot.itemCount(); ++i)
+            if (auto* item = qobject_cast<QCPItemText*>(plot.item(i)); item && item->visible() && !item->text().isEmpty())
+                whole.push_back({item->text(), item->font()});
+        QCOMPARE(whole.size(), wholeTexts);
+
+        QString error;
+        const QList<SvgText> texts = SvgTexts(ChartImageBytes(plot, ImageFormat::Svg), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const auto& [text, font] : whole) {
+            QList<SvgText> found;
+            for (const SvgText& written : texts)
+                if (written.Text.contains(text)) found << written;
+            QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1 in %2 elements").arg(text).arg(found.size())));
+            QCOMPARE(found.front().Text, text);
+            QCOMPARE(found.front().Family, QStringLiteral("'%1', sans-serif").arg(QFontInfo(font).family()));
+        }
+    }
+
+    // Pieces QSvgGenerator writes side by side in one group, "x|y|text"
+    // each, and what is left of them ("x:text").
+    void svgPiecesJoinOnlyIntoWholeTexts_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QStringList>("whole");
+        QTest::addColumn<QStringList>("written");
+        const QStringList title{QStringLiteral("エネルギー　[eV]")};
+        QTest::newRow("two scripts") << QStringList{"79|10|エネルギー　[", "150|10|eV]"} << title
+                                     << QStringList{"79:エネルギー　[eV]"};
+        QTest::newRow("three scripts") << QStringList{"161|295|距離　[", "200|295|μ", "212|295|m]"}
+                                       << QStringList{"距離　[μm]"} << QStringList{"161:距離　[μm]"};
+        QTest::newRow("one piece already") << QStringList{"5|10|エネルギー　[eV]"} << title
+                                           << QStringList{"5:エネルギー　[eV]"};
+        QTest::newRow("a title then a tick label") << QStringList{"10|20|電圧　[", "50|20|V]", "90|20|0.0"}
+                                                   << QStringList{"電圧　[V]", "0.0"}
+                                                   << QStringList{"10:電圧　[V]", "90:0.0"};
+        QTest::newRow("tick labels that spell nothing") << QStringList{"0|5|1", "9|5|2"} << QStringList{"12 3"}
+                                                        << QStringList{"0:1", "9:2"};
+        QTest::newRow("a beginning only") << QStringList{"10|20|電圧　[", "50|20|V"} << QStringList{"電圧　[V]"}
+                                          << QStringList{"10:電圧　[", "50:V"};
+        QTest::newRow("other baselines") << QStringList{"79|10|エネルギー　[", "150|11|eV]"} << title
+                                         << QStringList{"79:エネルギー　[", "150:eV]"};
+        QTest::newRow("the longest whole text") << QStringList{"0|5|電流 ", "30|5|I", "36|5|　[A]"}
+                                                << QStringList{"電流 I", "電流 I　[A]"}
+                                                << QStringList{"0:電流 I　[A]"};
+    }
+    void svgPiecesJoinOnlyIntoWholeTexts()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(QStringList, whole);
+        QFETCH(QStringList, written);
+        QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<svg xmlns=\"http://www.w3.org/2000/svg\"><g font-family=\"Sans\">\n");
+        for (const QString& piece : pieces) {
+            const QStringList parts = piece.split('|');
+            svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"Bandwell No Such Face\" font-size=\"12\" "
+                                  "xml:space=\"preserve\">%3</text>\n")
+                       .arg(parts[0], parts[1], parts[2]);
+        }
+        svg += QStringLiteral("</g></svg>\n");
+
+        const QByteArray out = WithWholeSvgTexts(svg.toUtf8(), whole);
+        QStringList found;
+        QXmlStreamReader reader(out);
+        const QString face = QFontInfo(QFont(QStringLiteral("Bandwell No Such Face"))).family();
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("text")) continue;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            QCOMPARE(attributes.value(QStringLiteral("font-family")), QStringLiteral("'%1', sans-serif").arg(face));
+            QCOMPARE(attributes.value(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("space")),
+                     QStringLiteral("preserve"));
+            found << attributes.value(QStringLiteral("x")).toString() + ':' + reader.readElementText();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(found, written);
+        QVERIFY_THROWS_EXCEPTION(BandwellError, WithWholeSvgTexts(svg.left(svg.size() - 8).toUtf8(), whole));
     }
 
     void ctrlSReportsWhatItWroteAndAsksBeforeReplacing()
