@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPicture>
+#include <QStyle>
 #include <QSvgGenerator>
 
 namespace {
@@ -17,18 +17,24 @@ namespace {
 constexpr double PngScale = 2.0;
 
 // QCustomPlot draws its own layers only; the captions that sit on a chart as
-// child labels are drawn over them here, where the chart shows them.
+// child labels of plain text are drawn over them here, where the chart shows
+// them, as the label paints itself: its background, then its text in its
+// font, colour and alignment. Drawn, not rendered: a label rendered onto a
+// printer paints a bitmap of itself, and one recorded as a QPicture comes
+// back with its font scaled by the device's resolution (12 times too large
+// on a printer of 1200 dpi, three quarters on a PDF of 72 dpi).
 void DrawCaptions(QCustomPlot& plot, QPainter& painter)
 {
     for (QLabel* label : plot.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!label->isVisibleTo(&plot)) continue;
-        // Recorded first: rendered straight onto a printer, a widget would
-        // paint a bitmap of itself, and the caption's text would not stay text.
-        QPicture picture;
-        QPainter recorder(&picture);
-        label->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-        recorder.end();
-        painter.drawPicture(label->pos(), picture);
+        painter.save();
+        if (label->autoFillBackground()) painter.fillRect(label->geometry(), label->palette().brush(label->backgroundRole()));
+        const int margin = label->margin();
+        const QRect text = label->contentsRect().translated(label->pos()).adjusted(margin, margin, -margin, -margin);
+        painter.setFont(label->font());
+        label->style()->drawItemText(&painter, text, QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+                                     label->palette(), label->isEnabled(), label->text(), label->foregroundRole());
+        painter.restore();
     }
 }
 

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -721,8 +723,7 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageOrientation(QPageLayout::Landscape);
-            printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+            PreparePage(printer, window_->size());
             window_->Results().PrintWindow(printer);
             return ReadAll(pdf);
         };
@@ -741,6 +742,86 @@ private slots:
         for (const QString& width : QString::fromLatin1(whole).split(QStringLiteral("/Width ")).mid(1))
             QVERIFY2(width.section(QRegularExpression("\\D"), 0, 0).toInt() <= 2 * window_->width() / 3, qPrintable(width.left(8)));
         QVERIFY(whole.size() > withoutCharts.size());
+    }
+
+    // What is printed or written as PDF keeps its texts as text, each at one
+    // scale with the others (controls, charts' ticks, titles and captions
+    // alike), on a page in the shape of what is printed, inside its margins,
+    // which it fills.
+    void printedTextsKeepOneScaleInsideTheMargins_data()
+    {
+        QTest::addColumn<int>("way");  // 0 the window printed, 1 a chart printed, 2 a chart's PDF file
+        QTest::addColumn<double>("margin");  // points
+        QTest::newRow("window printed") << 0 << 12 / 25.4 * 72;
+        QTest::newRow("chart printed") << 1 << 12 / 25.4 * 72;
+        QTest::newRow("chart written as PDF") << 2 << 0.0;
+    }
+    void printedTextsKeepOneScaleInsideTheMargins()
+    {
+        QFETCH(int, way);
+        QFETCH(double, margin);
+        QCustomPlot& band = Plot(Chart::EnergyBand);
+        QWidget& printed = way == 0 ? static_cast<QWidget&>(*window_) : band;
+        QByteArray bytes;
+        if (way < 2) {
+            const QString path = scratch_.filePath(QStringLiteral("printed-%1.pdf").arg(way));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            PreparePage(printer, printed.size());
+            if (way == 0) window_->Results().PrintWindow(printer);
+            else PrintChart(band, printer);
+            bytes = ReadAll(path);
+        } else {
+            bytes = ChartImageBytes(band, ImageFormat::Pdf);
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument pdf;
+        pdf.load(&buffer);
+        QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+        QCOMPARE(pdf.pageCount(), 1);
+        const QSizeF page = pdf.pagePointSize(0);
+        QCOMPARE(page.width() > page.height(), printed.width() > printed.height());
+
+        // Texts of every kind the page draws, with the fonts they show in.
+        const auto label = [&printed](const QString& text) {
+            for (QLabel* found : printed.findChildren<QLabel*>())
+                if (found->text() == text) return std::pair{text, found->font()};
+            return std::pair{text, QFont()};
+        };
+        QList<std::pair<QString, QFont>> texts{label("EC"), label("EV"), {"距離", band.xAxis->labelFont()},
+                                                {"-2.0", band.xAxis->tickLabelFont()}};
+        if (way == 0)
+            texts << label(QStringLiteral("シリコン半導体")) << label(QStringLiteral("拡散電位"))
+                  << std::pair{QStringLiteral("1E-10"), Plot(Chart::LnIV).yAxis->tickLabelFont()};
+        // The page's characters without the breaks a reader puts between
+        // the glyphs it does not see as one word, each with its index.
+        const QString all = pdf.getAllText(0).text();
+        QString glyphs;
+        QList<int> indices;
+        for (int i = 0; i < all.size(); ++i)
+            if (!all[i].isSpace()) {
+                glyphs += all[i];
+                indices << i;
+            }
+        const QRectF printable = QRectF(QPointF(), page).adjusted(margin, margin, -margin, -margin);
+        QList<double> scales;
+        for (const auto& [text, font] : texts) {
+            const qsizetype at = glyphs.indexOf(text);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 is not text").arg(text)));
+            const int first = indices[at], end = indices[at + text.size() - 1] + 1;
+            const QRectF box = pdf.getSelectionAtIndex(0, first, end - first).boundingRectangle();
+            QVERIFY2(printable.adjusted(-1, -1, 1, 1).contains(box), qPrintable(text));
+            scales << box.width() / QFontMetricsF(font).tightBoundingRect(text).width();
+        }
+        const auto [smallest, largest] = std::minmax_element(scales.begin(), scales.end());
+        QVERIFY2(*largest / *smallest < 1.2, qPrintable(QStringLiteral("scales %1 … %2").arg(*smallest).arg(*largest)));
+        // Filled: the whole, at the texts' scale, spans the page's width or height.
+        const QSizeF whole = QSizeF(printed.size()) * *smallest;
+        QVERIFY2(whole.width() > 0.85 * printable.width() || whole.height() > 0.85 * printable.height(),
+                 qPrintable(QStringLiteral("%1 × %2 on %3 × %4").arg(whole.width()).arg(whole.height())
+                                .arg(printable.width()).arg(printable.height())));
     }
 
     void numbersCanBeSelectedButTakeNoFocus()
