@@ -360,6 +360,8 @@ private slots:
         SetInput("EditBias", "0.3");
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
         OpenWithShortcut();
+        // An open window may show a run only once the main charts are painted.
+        QTRY_VERIFY(Details().findChild<QLabel*>("LabelRunInputs")->text().contains(QStringLiteral("アクセプタ密度 1E16")));
         QCustomPlot& plot = Details().ChartPlot(chart);
 
         const auto greyCurves = [&plot] {
