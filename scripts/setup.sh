@@ -8,10 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblapacke-dev
   qt6-base-dev qt6-svg-dev libqcustomplot-dev qt6-webengine-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-pdf-dev
   libjpeg-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-liberation
-  xvfb xauth x11-apps imagemagick xdotool
+  xvfb xauth x11-apps imagemagick xdotool librsvg2-bin
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file locales
 )

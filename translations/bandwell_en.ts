@@ -506,6 +506,13 @@ With only --scale S (0.25 to 2), the window opens at that scale.</translation>
     </message>
 </context>
 <context>
+    <name>SvgText</name>
+    <message>
+        <source>SVG の文字を整えられません (%1 行目): %2</source>
+        <translation>Cannot tidy the text of the SVG (line %1): %2</translation>
+    </message>
+</context>
+<context>
     <name>TFormBandwell</name>
     <message>
         <source>pn接合ダイオードの電流ー電圧特性</source>
@@ -807,6 +814,10 @@ With only --scale S (0.25 to 2), the window opens at that scale.</translation>
     <message>
         <source>印加電圧 %1 V</source>
         <translation>bias %1 V</translation>
+    </message>
+    <message>
+        <source>灰色の曲線: %1</source>
+        <translation>Grey curves: %1</translation>
     </message>
 </context>
 <context>

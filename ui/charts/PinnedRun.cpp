@@ -19,30 +19,36 @@ bool IsFermiSeries(Chart chart, int index) { return chart == Chart::EnergyBand &
 
 }  // namespace
 
+QCPCurve* AddPinnedCurve(QCustomPlot& plot, const NamedCurve& curve, PinnedLook look)
+{
+    const PointColumns columns = ColumnsOf(curve.Points);
+    auto* drawing = new QCPCurve(plot.xAxis, plot.yAxis);
+    drawing->setLayer(&PinnedLayer(plot));
+    drawing->setSelectable(QCP::stNone);
+    drawing->setAntialiased(false);
+    drawing->setName(QString::fromStdString(curve.Name));
+    if (look == PinnedLook::Markers) {
+        drawing->setLineStyle(QCPCurve::lsNone);
+        drawing->setScatterStyle(MarkerStyle(PinnedRun::Grey(), Qt::white));
+    } else {
+        drawing->setLineStyle(QCPCurve::lsLine);
+        drawing->setPen(QPen(PinnedRun::Grey(), 1, look == PinnedLook::DashDotted ? Qt::DashDotLine : Qt::DashLine));
+    }
+    drawing->setData(columns.Keys, columns.Values);  // parameter: the index, so the order is kept
+    return drawing;
+}
+
 void PinnedRun::Pin(QCustomPlot& plot, Chart chart, const ChartSeriesSet& series)
 {
     Unpin(plot, chart);
-    QCPLayer& layer = PinnedLayer(plot);
     std::vector<NamedCurve>& curves = curves_[chart];
     std::vector<QPointer<QCPCurve>>& drawn = drawn_[chart];
     for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k) {
         curves.push_back({"pinned " + CurveName(chart, k), series.At(chart, k).Points()});
-        const PointColumns columns = ColumnsOf(curves.back().Points);
-
-        auto* drawing = new QCPCurve(plot.xAxis, plot.yAxis);
-        drawing->setLayer(&layer);
-        drawing->setSelectable(QCP::stNone);
-        drawing->setAntialiased(false);
-        drawing->setName(QString::fromStdString(curves.back().Name));
-        if (RowAt(chart, k)->Look.Markers) {
-            drawing->setLineStyle(QCPCurve::lsNone);
-            drawing->setScatterStyle(MarkerStyle(PinnedRun::Grey(), Qt::white));
-        } else {
-            drawing->setLineStyle(QCPCurve::lsLine);
-            drawing->setPen(QPen(PinnedRun::Grey(), 1, IsFermiSeries(chart, k) ? Qt::DashDotLine : Qt::DashLine));
-        }
-        drawing->setData(columns.Keys, columns.Values);  // parameter: the index, so the order is kept
-        drawn.push_back(drawing);
+        const PinnedLook look = RowAt(chart, k)->Look.Markers ? PinnedLook::Markers
+                                : IsFermiSeries(chart, k)     ? PinnedLook::DashDotted
+                                                              : PinnedLook::Dashed;
+        drawn.push_back(AddPinnedCurve(plot, curves.back(), look));
     }
     plot.replot(QCustomPlot::rpQueuedReplot);
 }

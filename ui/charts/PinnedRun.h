@@ -12,6 +12,15 @@
 class QCPCurve;
 class QCustomPlot;
 
+// How a pinned curve is drawn: dashed, dash-dotted (Fermi segments, which
+// the dotted grid never looks like) or as grey square markers.
+enum class PinnedLook { Dashed, DashDotted, Markers };
+
+// Draws the points as one pinned curve of the plot: grey, on the layer
+// under the live curves, not among the plot's graphs, so that feeding the
+// live series leaves it alone; no replot. The plot owns the curve.
+QCPCurve* AddPinnedCurve(QCustomPlot& plot, const NamedCurve& curve, PinnedLook look);
+
 // One earlier run kept for comparison: a copy of a chart's curves, drawn
 // grey and dashed (the Fermi segments dash-dotted, the operating point as a
 // grey square) on a layer

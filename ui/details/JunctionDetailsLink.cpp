@@ -34,6 +34,8 @@ void JunctionDetailsLink::Open()
         // A window of its own, not a child: it stays open beside the main window.
         window_ = std::make_unique<TFormJunctionDetails>();
         window_->SetChartMenuActions(chartMenuActions_);
+        // Pinned first, so that the charts start at ranges that hold both runs.
+        window_->ShowPinnedRun(pinned_);
         ShowInWindow();
         // The scale keys, and a start that fits the screen, as the main window's.
         (new WindowScale(*window_))->StartAtWantedScale();
@@ -62,6 +64,18 @@ void JunctionDetailsLink::Clear()
     ShowInWindow();
 }
 
+void JunctionDetailsLink::Pin()
+{
+    pinned_ = run_;
+    if (window_) window_->ShowPinnedRun(pinned_);
+}
+
+void JunctionDetailsLink::Unpin()
+{
+    pinned_.reset();
+    if (window_) window_->ShowPinnedRun(pinned_);
+}
+
 void JunctionDetailsLink::ShowInWindow()
 {
     if (!window_) return;
@@ -78,7 +92,7 @@ void JunctionDetailsLink::AppendValues(std::vector<ShownValue>& values) const
 void JunctionDetailsLink::AppendCharts(std::vector<ExportChart>& charts) const
 {
     if (!run_) return;
-    std::vector<ChartData> data = JunctionDetailCharts(*run_);
+    std::vector<ChartData> data = DetailChartsWithPinned(*run_, pinned_);
     for (std::size_t i = 0; i < data.size(); ++i)
         charts.push_back({std::move(data[i]), window_ ? &window_->ChartPlot(static_cast<int>(i)) : nullptr});
 }

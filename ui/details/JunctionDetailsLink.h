@@ -35,9 +35,14 @@ public:
     // After Reset: no run to show.
     void Clear();
 
+    // As the main window pins its curves: the last completed run's details
+    // curves kept to be shown grey in the details' charts; Unpin removes them.
+    void Pin();
+    void Unpin();
+
     // The last completed run's quantities and charts, after the main window's:
     // infinity written "inf" as on the command line; the charts' images only
-    // once the window exists.
+    // once the window exists; the pinned run's curves in their charts.
     void AppendValues(std::vector<ShownValue>& values) const;
     void AppendCharts(std::vector<ExportChart>& charts) const;
 
@@ -54,6 +59,7 @@ private:
     QAction* open_ = nullptr;
     QList<QAction*> chartMenuActions_;
     std::optional<CompletedRun> run_;
+    std::optional<CompletedRun> pinned_;
     std::unique_ptr<TFormJunctionDetails> window_;
     std::unique_ptr<AfterChartsPainted> afterMainCharts_;
 };

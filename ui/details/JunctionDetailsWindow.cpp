@@ -8,6 +8,7 @@
 #include "JapaneseFont.h"
 #include "ModelTexts.h"
 #include "NumberText.h"
+#include "PinnedRun.h"
 #include "ResultFiles.h"
 #include "ResultTables.h"
 #include "Units.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 
@@ -105,13 +107,6 @@ const std::array<DetailChartSettings, TFormJunctionDetails::ChartCount>& DetailC
 // charge and field do not lie on the frame.
 constexpr int RangeMarginParts = 20;
 
-QCPRange DataRange(const ChartData& chart, const QCPRange& empty)
-{
-    std::vector<std::vector<PlotPoint>> curves;
-    for (const NamedCurve& curve : chart.Curves) curves.push_back(curve.Points);
-    return AutomaticRange(curves, false, RangeMarginParts).value_or(empty);
-}
-
 QLabel* NewLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -121,6 +116,16 @@ QLabel* NewLabel(const QString& text, QWidget* parent)
 }
 
 }  // namespace
+
+std::vector<ChartData> DetailChartsWithPinned(const CompletedRun& run, const std::optional<CompletedRun>& pinned)
+{
+    std::vector<ChartData> charts = JunctionDetailCharts(run);
+    if (!pinned) return charts;
+    const std::vector<ChartData> earlier = JunctionDetailCharts(*pinned);
+    for (std::size_t k = 0; k < charts.size(); ++k)
+        for (const NamedCurve& curve : earlier[k].Curves) charts[k].Curves.push_back({"pinned " + curve.Name, curve.Points});
+    return charts;
+}
 
 TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -219,6 +224,7 @@ void TFormJunctionDetails::Retranslate()
             QCoreApplication::translate("ChartPanels", DetailCharts()[static_cast<std::size_t>(k)].Left.Title));
     copyAction_->setText(tr("値をすべてコピー"));
     ShowInterceptText();
+    ShowPinnedNote();
 }
 
 void TFormJunctionDetails::changeEvent(QEvent* event)
@@ -241,21 +247,15 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
     run_ = run;
     inputs_->setText(tr("計算条件: %1").arg(InputsText(run)));
     ShowValues(JunctionDetailValues(run, Infinity));
-    const DetailPositionSpan span = DetailPositionSpanOf(run);
-    const QCPRange positions(units::ToMicrometre(span.Lower), units::ToMicrometre(span.Upper));
-    const std::vector<ChartData> charts = JunctionDetailCharts(run);
+    runCharts_ = JunctionDetailCharts(run);
     for (int k = 0; k < ChartCount; ++k) {
-        const ChartData& chart = charts[static_cast<std::size_t>(k)];
-        const DetailChartSettings& settings = DetailCharts()[static_cast<std::size_t>(k)];
+        const ChartData& chart = runCharts_[static_cast<std::size_t>(k)];
         QCustomPlot& plot = ChartPlot(k);
         for (std::size_t c = 0; c < chart.Curves.size(); ++c)
             SetGraphPoints(*plot.graph(static_cast<int>(c)), chart.Curves[c].Points);
-        ChartNavigator& navigator = ChartNavigator::Of(plot);
-        // Space charge and field: every position computed, both edges inside.
-        const QCPRange bottom = k < 2 ? positions : QCPRange(settings.Bottom.Minimum, settings.Bottom.Maximum);
-        navigator.SetHomeRanges(bottom, DataRange(chart, QCPRange(settings.Left.Minimum, settings.Left.Maximum)));
-        navigator.ResetZoom();
     }
+    SetHomeRanges();
+    for (int k = 0; k < ChartCount; ++k) ChartNavigator::Of(ChartPlot(k)).ResetZoom();
     intercept_ = InverseCapacitanceIntercept(run);
     ShowInterceptText();
 }
@@ -263,19 +263,71 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
 void TFormJunctionDetails::ShowNoRun()
 {
     run_.reset();
+    runCharts_.clear();
     inputs_->setText(tr("計算条件: %1").arg(QString::fromUtf8(NoValue)));
     ShowValues(JunctionDetailPlaceholders(NoValue));
     for (int k = 0; k < ChartCount; ++k) {
-        const DetailChartSettings& settings = DetailCharts()[static_cast<std::size_t>(k)];
         QCustomPlot& plot = ChartPlot(k);
         for (int g = 0; g < plot.graphCount(); ++g) plot.graph(g)->data()->clear();
-        ChartNavigator& navigator = ChartNavigator::Of(plot);
-        navigator.SetHomeRanges(QCPRange(settings.Bottom.Minimum, settings.Bottom.Maximum),
-                                QCPRange(settings.Left.Minimum, settings.Left.Maximum));
-        navigator.ResetZoom();
     }
+    SetHomeRanges();
+    for (int k = 0; k < ChartCount; ++k) ChartNavigator::Of(ChartPlot(k)).ResetZoom();
     intercept_ = LineIntercept{};
     ShowInterceptText();
+}
+
+void TFormJunctionDetails::ShowPinnedRun(const std::optional<CompletedRun>& pinned)
+{
+    pinned_ = pinned;
+    pinnedCharts_ = pinned ? JunctionDetailCharts(*pinned) : std::vector<ChartData>{};
+    for (int k = 0; k < ChartCount; ++k) {
+        QCustomPlot& plot = ChartPlot(k);
+        std::vector<QPointer<QCPCurve>>& drawn = pinnedCurves_[static_cast<std::size_t>(k)];
+        for (const QPointer<QCPCurve>& curve : drawn)
+            if (curve) plot.removePlottable(curve);
+        drawn.clear();
+        if (pinned) {
+            const std::vector<NamedCurve>& curves = pinnedCharts_[static_cast<std::size_t>(k)].Curves;
+            const std::vector<SeriesSettings>& series = DetailCharts()[static_cast<std::size_t>(k)].Series;
+            for (std::size_t c = 0; c < curves.size(); ++c)
+                drawn.push_back(AddPinnedCurve(plot, {"pinned " + curves[c].Name, curves[c].Points},
+                                               series.at(c).Points ? PinnedLook::Markers : PinnedLook::Dashed));
+        }
+        plot.replot(QCustomPlot::rpQueuedReplot);
+    }
+    // The zoom stays: pinned, the grey curves lie under the live ones.
+    SetHomeRanges();
+    ShowPinnedNote();
+}
+
+void TFormJunctionDetails::ShowPinnedNote()
+{
+    const QString note = pinned_ ? tr("灰色の曲線: %1").arg(InputsText(*pinned_)) : QString();
+    for (int k = 0; k < ChartCount; ++k) ChartValueTracer::Of(ChartPlot(k), TraceWordsOf(k)).SetNote(note);
+}
+
+void TFormJunctionDetails::SetHomeRanges()
+{
+    std::optional<QCPRange> positions;
+    std::array<std::vector<std::vector<PlotPoint>>, ChartCount> values;
+    const std::pair<const std::optional<CompletedRun>*, const std::vector<ChartData>*> runs[] = {
+        {&run_, &runCharts_}, {&pinned_, &pinnedCharts_}};
+    for (const auto& [run, charts] : runs) {
+        if (!*run) continue;
+        const DetailPositionSpan span = DetailPositionSpanOf(**run);
+        const QCPRange own(units::ToMicrometre(span.Lower), units::ToMicrometre(span.Upper));
+        positions = positions ? QCPRange(std::min(positions->lower, own.lower), std::max(positions->upper, own.upper)) : own;
+        for (std::size_t k = 0; k < charts->size(); ++k)
+            for (const NamedCurve& curve : (*charts)[k].Curves) values[k].push_back(curve.Points);
+    }
+    for (int k = 0; k < ChartCount; ++k) {
+        const DetailChartSettings& settings = DetailCharts()[static_cast<std::size_t>(k)];
+        // Space charge and field: every position computed, both edges inside.
+        const QCPRange bottom = k < 2 && positions ? *positions : QCPRange(settings.Bottom.Minimum, settings.Bottom.Maximum);
+        const QCPRange left = AutomaticRange(values[static_cast<std::size_t>(k)], false, RangeMarginParts)
+                                  .value_or(QCPRange(settings.Left.Minimum, settings.Left.Maximum));
+        ChartNavigator::Of(ChartPlot(k)).SetHomeRanges(bottom, left);
+    }
 }
 
 void TFormJunctionDetails::ShowValues(const std::vector<ShownValue>& values)
@@ -323,7 +375,7 @@ QMenu* TFormJunctionDetails::OpenChartMenu(int index, const QPoint& globalPos)
     QCustomPlot* plot = &ChartPlot(index);
     const ChartMenuTarget target{[this, plot, index] {
                                      ExportChart chart{{}, plot};
-                                     if (run_) chart.Data = JunctionDetailCharts(*run_).at(static_cast<std::size_t>(index));
+                                     if (run_) chart.Data = DetailChartsWithPinned(*run_, pinned_).at(static_cast<std::size_t>(index));
                                      return chart;
                                  },
                                  [this] {

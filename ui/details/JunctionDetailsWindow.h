@@ -3,6 +3,7 @@
 #include "JunctionDetails.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -13,16 +14,22 @@
 class QAction;
 class QMenu;
 
+class QCPCurve;
 class QCPItemText;
 class QCustomPlot;
 class QLabel;
+
+// The details' four charts of a run, each followed by the curves of the
+// pinned run, when there is one, named "pinned space charge", ….
+std::vector<ChartData> DetailChartsWithPinned(const CompletedRun& run, const std::optional<CompletedRun>& pinned);
 
 // "接合の詳細": the inputs and quantities of the last completed calculation,
 // each quantity as a selectable number text with its unit, and four charts in
 // the main window's look and manner (hover readout, zoom, pan, double-click,
 // the chart menu by right click, Menu key or Shift+F10): space charge and
 // field over a range that holds both depletion edges, C–V and 1/Cj² with its
-// intercept. Esc closes it. A top-level window that only hides when closed
+// intercept; under them in grey the curves of the run pinned in the main
+// window. Esc closes it. A top-level window that only hides when closed
 // and never keeps the program running.
 class TFormJunctionDetails : public QWidget {
     Q_OBJECT
@@ -34,6 +41,9 @@ public:
     void ShowRun(const CompletedRun& run);
     // "—" for every value, empty charts.
     void ShowNoRun();
+    // The run whose curves the charts show in grey under the live ones, and
+    // their readout names; none removes them.
+    void ShowPinnedRun(const std::optional<CompletedRun>& pinned);
 
     // One "name<TAB>value<TAB>unit" line per quantity, as shown.
     QString ValuesText() const;
@@ -62,9 +72,18 @@ private:
     // The window's own texts in the chosen language.
     void Retranslate();
     void ShowInterceptText();
+    // Each chart's home ranges: the positions of both runs' depletion
+    // regions, the values of both runs' curves.
+    void SetHomeRanges();
+    // The readouts' line naming the pinned run's inputs, empty without.
+    void ShowPinnedNote();
 
     std::vector<ShownValue> shown_;
     std::optional<CompletedRun> run_;
+    std::optional<CompletedRun> pinned_;
+    std::vector<ChartData> runCharts_;  // of run_, empty without
+    std::vector<ChartData> pinnedCharts_;  // of pinned_, empty without
+    std::array<std::vector<QPointer<QCPCurve>>, ChartCount> pinnedCurves_;  // owned by their plots
     QLabel* inputs_ = nullptr;
     QList<QAction*> chartMenuActions_;
     std::vector<QLabel*> nameLabels_;

@@ -1,15 +1,15 @@
 #include "ChartPictures.h"
 
+#include "SvgText.h"
+
 #include <qcustomplot.h>
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPicture>
-#include <QRegularExpression>
+#include <QStyle>
 #include <QSvgGenerator>
 
 namespace {
@@ -17,40 +17,39 @@ namespace {
 constexpr double PngScale = 2.0;
 
 // QCustomPlot draws its own layers only; the captions that sit on a chart as
-// child labels are drawn over them here, where the chart shows them.
+// child labels of plain text are drawn over them here, where the chart shows
+// them, as the label paints itself: its background, then its text in its
+// font, colour and alignment. Drawn, not rendered: a label rendered onto a
+// printer paints a bitmap of itself, and one recorded as a QPicture comes
+// back with its font scaled by the device's resolution (12 times too large
+// on a printer of 1200 dpi, three quarters on a PDF of 72 dpi).
 void DrawCaptions(QCustomPlot& plot, QPainter& painter)
 {
     for (QLabel* label : plot.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!label->isVisibleTo(&plot)) continue;
-        // Recorded first: rendered straight onto a printer, a widget would
-        // paint a bitmap of itself, and the caption's text would not stay text.
-        QPicture picture;
-        QPainter recorder(&picture);
-        label->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-        recorder.end();
-        painter.drawPicture(label->pos(), picture);
+        painter.save();
+        if (label->autoFillBackground()) painter.fillRect(label->geometry(), label->palette().brush(label->backgroundRole()));
+        const int margin = label->margin();
+        const QRect text = label->contentsRect().translated(label->pos()).adjusted(margin, margin, -margin, -margin);
+        painter.setFont(label->font());
+        label->style()->drawItemText(&painter, text, QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+                                     label->palette(), label->isEnabled(), label->text(), label->foregroundRole());
+        painter.restore();
     }
 }
 
-// QSvgGenerator names the family asked for, which is often a substitution
-// ("ＭＳ Ｐゴシック" drawn with IPA P Gothic): other renderers could not find
-// it. The face the text was drawn with is named instead, then a generic one.
-QByteArray WithDrawnFontFamilies(const QByteArray& svg)
+// The texts the chart draws in one piece each, where the SVG may write them
+// in several: its axes' titles, its text items and its captions.
+QStringList WholeTexts(QCustomPlot& plot)
 {
-    QString text = QString::fromUtf8(svg);
-    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
-    QString out;
-    qsizetype from = 0;
-    for (auto it = family.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString asked = match.captured(1).split(',').front().trimmed().remove('\'');
-        const QString drawn = QFontInfo(QFont(asked)).family();
-        out += text.mid(from, match.capturedStart() - from);
-        out += QStringLiteral("font-family=\"'%1', sans-serif\"").arg(drawn.toHtmlEscaped());
-        from = match.capturedEnd();
-    }
-    out += text.mid(from);
-    return out.toUtf8();
+    QStringList texts;
+    for (QCPAxis* axis : plot.axisRect()->axes())
+        if (axis->visible() && !axis->label().isEmpty()) texts << axis->label();
+    for (int i = 0; i < plot.itemCount(); ++i)
+        if (auto* item = qobject_cast<QCPItemText*>(plot.item(i)); item && item->visible()) texts << item->text();
+    for (QLabel* label : plot.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(&plot) && label->textFormat() == Qt::PlainText) texts << label->text();
+    return texts;
 }
 
 void DrawVector(QCustomPlot& plot, QPaintDevice& device)
@@ -127,7 +126,7 @@ QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format)
         svg.setTitle(ChartCaption(plot));
         DrawVector(plot, svg);
         buffer.close();
-        return WithDrawnFontFamilies(bytes);
+        return WithWholeSvgTexts(bytes, WholeTexts(plot));
     }
     case ImageFormat::Pdf: {
         // One pixel to the point, on a page of exactly the chart's size.

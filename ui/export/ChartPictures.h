@@ -27,7 +27,8 @@ void PaintChart(QCustomPlot& plot, QCPPainter& painter);
 QImage ChartImage(QCustomPlot& plot);
 
 // The chart as a file's content: PNG at twice the chart's size; SVG and PDF
-// drawn as vectors, the SVG's view box the chart's size in pixels and its
-// fonts named by the faces drawn with (then sans-serif), the PDF
+// drawn as vectors, the SVG's view box the chart's size in pixels, titled
+// with the chart's caption, its fonts named by the faces drawn with (then
+// sans-serif) and each axis title, text item and caption one <text>; the PDF
 // one page of the chart's size at one pixel to the point, fonts embedded.
 QByteArray ChartImageBytes(QCustomPlot& plot, ImageFormat format);

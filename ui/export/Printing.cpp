@@ -30,6 +30,11 @@ void FitToPage(QPainter& painter, QPrinter& printer, const QSize& size)
 
 void Begin(QPainter& painter, QPrinter& printer)
 {
+    // The window's controls are recorded as a QPicture, whose texts come back
+    // with their fonts scaled by the device's resolution over the picture's:
+    // the page is given the picture's resolution, so that they keep their
+    // size. Printed as vectors, the page loses no sharpness by it.
+    printer.setResolution(QPicture().logicalDpiY());
     if (!painter.begin(&printer))
         throw BandwellError(QCoreApplication::translate("Printing", "印刷を開始できません: %1").arg(printer.printerName()).toStdString());
 }
@@ -84,9 +89,18 @@ void PrintWidget(QWidget& widget, QPrinter& printer, const QStringList& header)
     painter.end();
 }
 
+void PreparePage(QPrinter& printer, const QSize& size)
+{
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
+                                     PageMarginMillimetres),
+                           QPageLayout::Millimeter);
+}
+
 bool PrintChartWithDialog(QCustomPlot& plot, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
+    PreparePage(printer, plot.size());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     PrintChart(plot, printer);
@@ -96,11 +110,7 @@ bool PrintChartWithDialog(QCustomPlot& plot, QWidget* parent)
 bool PrintWidgetWithDialog(QWidget& widget, QWidget* parent, const std::function<void(QPrinter&)>& print)
 {
     QPrinter printer(QPrinter::HighResolution);
-    // The window is wider than tall; the dialog may still turn the page.
-    printer.setPageOrientation(widget.width() > widget.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres,
-                                     PageMarginMillimetres),
-                           QPageLayout::Millimeter);
+    PreparePage(printer, widget.size());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     print(printer);

@@ -235,6 +235,7 @@ void TFormBandwell::ButtonHTMLClick()
 void TFormBandwell::PinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Pin(ChartPanel(chart), chart, series_);
+    details_->Pin();
     // Whose curves the grey ones are: the inputs of the run that drew them.
     pinnedInputs_ = InputsLine(results_->ShownValues());
     unpinAction_->setText(tr("ピン留めを外す (%1)").arg(pinnedInputs_));
@@ -246,6 +247,7 @@ void TFormBandwell::PinCurves()
 void TFormBandwell::UnpinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Unpin(ChartPanel(chart), chart);
+    details_->Unpin();
     pinnedInputs_.clear();
     unpinAction_->setText(tr("ピン留めを外す"));
     unpinAction_->setEnabled(false);

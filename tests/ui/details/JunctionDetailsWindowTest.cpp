@@ -8,6 +8,7 @@
 #include "DepletionEdgeNote.h"
 #include "JunctionDetailsLink.h"
 #include "JunctionDetailsWindow.h"
+#include "PinnedRun.h"
 #include "WholeHundredthJunction.h"
 
 #include <QAction>
@@ -372,6 +373,88 @@ private slots:
 
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
         QCOMPARE(DepletionEdgeNoteText(band), QString());
+    }
+
+    // Pinned in the main window, a run's details curves lie grey under the
+    // live ones of a later run, inside the chart's home ranges, in its data
+    // and named in its readout; unpinning takes them away. A window opened
+    // only after the pin learns of it when created.
+    void pinnedRunShowsInEveryChart_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<bool>("openFirst");
+        QTest::newRow("space charge, opened after") << 0 << false;
+        QTest::newRow("field, open before") << 1 << true;
+        QTest::newRow("capacitance, opened after") << 2 << false;
+        QTest::newRow("inverse capacitance squared and its intercept, open before") << 3 << true;
+    }
+    void pinnedRunShowsInEveryChart()
+    {
+        QFETCH(int, chart);
+        QFETCH(bool, openFirst);
+        if (openFirst) OpenWithShortcut();
+        // The pinned run's p-side edge lies beyond the later run's range.
+        SetInput("EditAcceptorDensity", "1E14");
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        const ChartData pinned = JunctionDetailCharts(SnapshotOf(window_->Model())).at(static_cast<std::size_t>(chart));
+        const double xp = window_->Model().Results.DepletionWidthP * 1e6;
+        const double xn = window_->Model().Results.DepletionWidthN * 1e6;
+        window_->PinAction()->trigger();
+        SetInput("EditAcceptorDensity", "1E16");
+        SetInput("EditBias", "0.3");
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        OpenWithShortcut();
+        // An open window may show a run only once the main charts are painted.
+        QTRY_VERIFY(Details().findChild<QLabel*>("LabelRunInputs")->text().contains(QStringLiteral("アクセプタ密度 1E16")));
+        QCustomPlot& plot = Details().ChartPlot(chart);
+
+        const auto greyCurves = [&plot] {
+            QList<QCPCurve*> curves;
+            for (int i = 0; i < plot.plottableCount(); ++i)
+                if (auto* curve = qobject_cast<QCPCurve*>(plot.plottable(i))) curves << curve;
+            return curves;
+        };
+        const QList<QCPCurve*> curves = greyCurves();
+        QCOMPARE(curves.size(), static_cast<qsizetype>(pinned.Curves.size()));
+        const QCPRange x = plot.xAxis->range(), y = plot.yAxis->range();
+        if (chart < 2) QVERIFY2(x.lower < -xp && x.upper > xn, qPrintable(QString::number(x.lower)));
+        for (qsizetype c = 0; c < curves.size(); ++c) {
+            QCPCurve& curve = *curves[c];
+            const std::vector<PlotPoint>& points = pinned.Curves[static_cast<std::size_t>(c)].Points;
+            QCOMPARE(curve.layer()->name(), QString::fromUtf8(PinnedRun::LayerName));
+            const QColor colour = curve.lineStyle() == QCPCurve::lsNone ? curve.scatterStyle().pen().color()
+                                                                        : curve.pen().color();
+            QCOMPARE(colour, PinnedRun::Grey());
+            QCOMPARE(curve.dataCount(), static_cast<int>(points.size()));
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const QCPCurveData& drawn = *(curve.data()->constBegin() + static_cast<int>(i));
+                QCOMPARE(drawn.key, points[i].X);
+                QCOMPARE(drawn.value, points[i].Y);
+                // Positions run at the grid's step a little past the span.
+                QVERIFY2((chart < 2 || x.contains(drawn.key)) && y.contains(drawn.value),
+                         qPrintable(QStringLiteral("(%1, %2) outside").arg(drawn.key).arg(drawn.value)));
+            }
+        }
+        // The live curve is the later run's, not the pinned one.
+        QVERIFY(plot.graph(0)->dataCount() != static_cast<int>(pinned.Curves[0].Points.size()) ||
+                plot.graph(0)->data()->constBegin()->value != pinned.Curves[0].Points.front().Y ||
+                (plot.graph(0)->data()->constEnd() - 1)->value != pinned.Curves[0].Points.back().Y);
+
+        ChartValueTracer& tracer = *plot.findChild<ChartValueTracer*>();
+        tracer.MoveTo(plot.axisRect()->rect().center());
+        QVERIFY2(tracer.ShownText().contains(QStringLiteral("灰色の曲線: ドナー密度 1E15 cm^-3、アクセプタ密度 1E14 cm^-3")),
+                 qPrintable(tracer.ShownText()));
+        QMenu* menu = Details().OpenChartMenu(chart, plot.mapToGlobal(plot.axisRect()->rect().center()));
+        menu->findChild<QAction*>("CopyChartData")->trigger();
+        menu->close();
+        std::size_t pinnedPoints = 0;
+        for (const NamedCurve& curve : pinned.Curves) pinnedPoints += curve.Points.size();
+        QCOMPARE(static_cast<std::size_t>(QApplication::clipboard()->text().count(QStringLiteral("\npinned "))), pinnedPoints);
+
+        window_->UnpinAction()->trigger();
+        QVERIFY(greyCurves().isEmpty());
+        tracer.MoveTo(plot.axisRect()->rect().center() + QPoint(1, 0));
+        QVERIFY2(!tracer.ShownText().contains(QStringLiteral("灰色")), qPrintable(tracer.ShownText()));
     }
 
     void closingTheMainWindowEndsTheProgramWithTheDetailsOpen()

@@ -11,6 +11,9 @@
 #include "ChartPictures.h"
 #include "ResultsOut.h"
 #include "SaveFile.h"
+#include "SvgText.h"
+#include "JunctionDetailsLink.h"
+#include "JunctionDetailsWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QXmlStreamReader>
 #include <QFontInfo>
 #include <qcustomplot.h>
 
@@ -78,6 +84,25 @@ void CloseMenus()
 {
     for (QMenu* menu : OpenMenus()) menu->close();
     QApplication::processEvents();
+}
+
+// An SVG's <text> elements: their characters and their font-family.
+struct SvgText {
+    QString Text;
+    QString Family;
+};
+// Empty, with `error` set, when the SVG cannot be read.
+QList<SvgText> SvgTexts(const QByteArray& svg, QString& error)
+{
+    QList<SvgText> texts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("text")) continue;
+        const QString family = reader.attributes().value(QStringLiteral("font-family")).toString();
+        texts.push_back({reader.readElementText(QXmlStreamReader::IncludeChildElements), family});
+    }
+    error = reader.errorString();
+    return reader.hasError() ? QList<SvgText>() : texts;
 }
 
 }  // namespace
@@ -504,6 +529,111 @@ private slots:
         QVERIFY(!svg.contains(QStringLiteral("font-family=\"%1\"").arg(plot.xAxis->labelFont().family())));
     }
 
+    // Every text a chart draws in one piece is one <text> of its SVG, in the
+    // face it was drawn with, then a generic one: a renderer with other
+    // fonts cannot overlap its pieces.
+    void svgWritesEachTitleAsOneText_data()
+    {
+        QTest::addColumn<int>("chart");  // 0–3 the main window's, 4–7 the details'
+        QTest::addColumn<QString>("acceptor");
+        QTest::addColumn<int>("wholeTexts");  // titles, notes and marks drawn on it
+        const char* names[] = {"current-voltage", "current-voltage log", "band diagram", "potential",
+                               "space charge", "field", "capacitance"};
+        for (int k = 0; k < 7; ++k) QTest::newRow(names[k]) << k << "1E15" << 2;
+        QTest::newRow("inverse capacitance squared and its intercept") << 7 << "1E15" << 3;
+        QTest::newRow("band diagram and its edge note") << 2 << "1E14" << 3;
+        QTest::newRow("potential and its edge note") << 3 << "1E14" << 3;
+    }
+    void svgWritesEachTitleAsOneText()
+    {
+        QFETCH(int, chart);
+        QFETCH(QString, acceptor);
+        QFETCH(int, wholeTexts);
+        Calculate({"1E15", acceptor, "1", "-1"});
+        window_->JunctionDetails().Open();
+        QCustomPlot& plot =
+            chart < 4 ? Plot(AllCharts[chart]) : window_->JunctionDetails().Window()->ChartPlot(chart - 4);
+        plot.replot();
+        QList<std::pair<QString, QFont>> whole;
+        for (QCPAxis* axis : plot.axisRect()->axes())
+            if (axis->visible() && !axis->label().isEmpty()) whole.push_back({axis->label(), axis->labelFont()});
+        for (int i = 0; i < plot.itemCount(); ++i)
+            if (auto* item = qobject_cast<QCPItemText*>(plot.item(i)); item && item->visible() && !item->text().isEmpty())
+                whole.push_back({item->text(), item->font()});
+        QCOMPARE(whole.size(), wholeTexts);
+
+        QString error;
+        const QList<SvgText> texts = SvgTexts(ChartImageBytes(plot, ImageFormat::Svg), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const auto& [text, font] : whole) {
+            QList<SvgText> found;
+            for (const SvgText& written : texts)
+                if (written.Text.contains(text)) found << written;
+            QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1 in %2 elements").arg(text).arg(found.size())));
+            QCOMPARE(found.front().Text, text);
+            QCOMPARE(found.front().Family, QStringLiteral("'%1', sans-serif").arg(QFontInfo(font).family()));
+        }
+    }
+
+    // Pieces QSvgGenerator writes side by side in one group, "x|y|text"
+    // each, and what is left of them ("x:text").
+    void svgPiecesJoinOnlyIntoWholeTexts_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QStringList>("whole");
+        QTest::addColumn<QStringList>("written");
+        const QStringList title{QStringLiteral("エネルギー　[eV]")};
+        QTest::newRow("two scripts") << QStringList{"79|10|エネルギー　[", "150|10|eV]"} << title
+                                     << QStringList{"79:エネルギー　[eV]"};
+        QTest::newRow("three scripts") << QStringList{"161|295|距離　[", "200|295|μ", "212|295|m]"}
+                                       << QStringList{"距離　[μm]"} << QStringList{"161:距離　[μm]"};
+        QTest::newRow("one piece already") << QStringList{"5|10|エネルギー　[eV]"} << title
+                                           << QStringList{"5:エネルギー　[eV]"};
+        QTest::newRow("a title then a tick label") << QStringList{"10|20|電圧　[", "50|20|V]", "90|20|0.0"}
+                                                   << QStringList{"電圧　[V]", "0.0"}
+                                                   << QStringList{"10:電圧　[V]", "90:0.0"};
+        QTest::newRow("tick labels that spell nothing") << QStringList{"0|5|1", "9|5|2"} << QStringList{"12 3"}
+                                                        << QStringList{"0:1", "9:2"};
+        QTest::newRow("a beginning only") << QStringList{"10|20|電圧　[", "50|20|V"} << QStringList{"電圧　[V]"}
+                                          << QStringList{"10:電圧　[", "50:V"};
+        QTest::newRow("other baselines") << QStringList{"79|10|エネルギー　[", "150|11|eV]"} << title
+                                         << QStringList{"79:エネルギー　[", "150:eV]"};
+        QTest::newRow("the longest whole text") << QStringList{"0|5|電流 ", "30|5|I", "36|5|　[A]"}
+                                                << QStringList{"電流 I", "電流 I　[A]"}
+                                                << QStringList{"0:電流 I　[A]"};
+    }
+    void svgPiecesJoinOnlyIntoWholeTexts()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(QStringList, whole);
+        QFETCH(QStringList, written);
+        QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<svg xmlns=\"http://www.w3.org/2000/svg\"><g font-family=\"Sans\">\n");
+        for (const QString& piece : pieces) {
+            const QStringList parts = piece.split('|');
+            svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"Bandwell No Such Face\" font-size=\"12\" "
+                                  "xml:space=\"preserve\">%3</text>\n")
+                       .arg(parts[0], parts[1], parts[2]);
+        }
+        svg += QStringLiteral("</g></svg>\n");
+
+        const QByteArray out = WithWholeSvgTexts(svg.toUtf8(), whole);
+        QStringList found;
+        QXmlStreamReader reader(out);
+        const QString face = QFontInfo(QFont(QStringLiteral("Bandwell No Such Face"))).family();
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("text")) continue;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            QCOMPARE(attributes.value(QStringLiteral("font-family")), QStringLiteral("'%1', sans-serif").arg(face));
+            QCOMPARE(attributes.value(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("space")),
+                     QStringLiteral("preserve"));
+            found << attributes.value(QStringLiteral("x")).toString() + ':' + reader.readElementText();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(found, written);
+        QVERIFY_THROWS_EXCEPTION(BandwellError, WithWholeSvgTexts(svg.left(svg.size() - 8).toUtf8(), whole));
+    }
+
     void ctrlSReportsWhatItWroteAndAsksBeforeReplacing()
     {
         const QString folder = scratch_.filePath("twice");
@@ -593,8 +723,7 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageOrientation(QPageLayout::Landscape);
-            printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+            PreparePage(printer, window_->size());
             window_->Results().PrintWindow(printer);
             return ReadAll(pdf);
         };
@@ -613,6 +742,86 @@ private slots:
         for (const QString& width : QString::fromLatin1(whole).split(QStringLiteral("/Width ")).mid(1))
             QVERIFY2(width.section(QRegularExpression("\\D"), 0, 0).toInt() <= 2 * window_->width() / 3, qPrintable(width.left(8)));
         QVERIFY(whole.size() > withoutCharts.size());
+    }
+
+    // What is printed or written as PDF keeps its texts as text, each at one
+    // scale with the others (controls, charts' ticks, titles and captions
+    // alike), on a page in the shape of what is printed, inside its margins,
+    // which it fills.
+    void printedTextsKeepOneScaleInsideTheMargins_data()
+    {
+        QTest::addColumn<int>("way");  // 0 the window printed, 1 a chart printed, 2 a chart's PDF file
+        QTest::addColumn<double>("margin");  // points
+        QTest::newRow("window printed") << 0 << 12 / 25.4 * 72;
+        QTest::newRow("chart printed") << 1 << 12 / 25.4 * 72;
+        QTest::newRow("chart written as PDF") << 2 << 0.0;
+    }
+    void printedTextsKeepOneScaleInsideTheMargins()
+    {
+        QFETCH(int, way);
+        QFETCH(double, margin);
+        QCustomPlot& band = Plot(Chart::EnergyBand);
+        QWidget& printed = way == 0 ? static_cast<QWidget&>(*window_) : band;
+        QByteArray bytes;
+        if (way < 2) {
+            const QString path = scratch_.filePath(QStringLiteral("printed-%1.pdf").arg(way));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            PreparePage(printer, printed.size());
+            if (way == 0) window_->Results().PrintWindow(printer);
+            else PrintChart(band, printer);
+            bytes = ReadAll(path);
+        } else {
+            bytes = ChartImageBytes(band, ImageFormat::Pdf);
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument pdf;
+        pdf.load(&buffer);
+        QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+        QCOMPARE(pdf.pageCount(), 1);
+        const QSizeF page = pdf.pagePointSize(0);
+        QCOMPARE(page.width() > page.height(), printed.width() > printed.height());
+
+        // Texts of every kind the page draws, with the fonts they show in.
+        const auto label = [&printed](const QString& text) {
+            for (QLabel* found : printed.findChildren<QLabel*>())
+                if (found->text() == text) return std::pair{text, found->font()};
+            return std::pair{text, QFont()};
+        };
+        QList<std::pair<QString, QFont>> texts{label("EC"), label("EV"), {"距離", band.xAxis->labelFont()},
+                                                {"-2.0", band.xAxis->tickLabelFont()}};
+        if (way == 0)
+            texts << label(QStringLiteral("シリコン半導体")) << label(QStringLiteral("拡散電位"))
+                  << std::pair{QStringLiteral("1E-10"), Plot(Chart::LnIV).yAxis->tickLabelFont()};
+        // The page's characters without the breaks a reader puts between
+        // the glyphs it does not see as one word, each with its index.
+        const QString all = pdf.getAllText(0).text();
+        QString glyphs;
+        QList<int> indices;
+        for (int i = 0; i < all.size(); ++i)
+            if (!all[i].isSpace()) {
+                glyphs += all[i];
+                indices << i;
+            }
+        const QRectF printable = QRectF(QPointF(), page).adjusted(margin, margin, -margin, -margin);
+        QList<double> scales;
+        for (const auto& [text, font] : texts) {
+            const qsizetype at = glyphs.indexOf(text);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 is not text").arg(text)));
+            const int first = indices[at], end = indices[at + text.size() - 1] + 1;
+            const QRectF box = pdf.getSelectionAtIndex(0, first, end - first).boundingRectangle();
+            QVERIFY2(printable.adjusted(-1, -1, 1, 1).contains(box), qPrintable(text));
+            scales << box.width() / QFontMetricsF(font).tightBoundingRect(text).width();
+        }
+        const auto [smallest, largest] = std::minmax_element(scales.begin(), scales.end());
+        QVERIFY2(*largest / *smallest < 1.2, qPrintable(QStringLiteral("scales %1 … %2").arg(*smallest).arg(*largest)));
+        // Filled: the whole, at the texts' scale, spans the page's width or height.
+        const QSizeF whole = QSizeF(printed.size()) * *smallest;
+        QVERIFY2(whole.width() > 0.85 * printable.width() || whole.height() > 0.85 * printable.height(),
+                 qPrintable(QStringLiteral("%1 × %2 on %3 × %4").arg(whole.width()).arg(whole.height())
+                                .arg(printable.width()).arg(printable.height())));
     }
 
     void numbersCanBeSelectedButTakeNoFocus()
