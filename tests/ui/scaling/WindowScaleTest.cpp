@@ -290,13 +290,14 @@ private slots:
             const auto* label = window.findChild<QLabel*>(name);
             QCOMPARE(label->pixmap().size(), QSize(std::lround(label->width() * ratio), std::lround(label->height() * ratio)));
         }
-        // Chart texts, curves and markers in proportion; curves smoothed above 100 %.
+        // Chart texts, curves and markers in proportion; curves smoothed where
+        // a pixel of the design takes more than one device pixel.
         QCustomPlot& band = window.ChartPanel(Chart::EnergyBand);
         QCOMPARE(band.xAxis->tickLabelFont().pixelSize(), static_cast<int>(std::lround(12 * scale)));
         QCOMPARE(band.graph(0)->pen().widthF(), 2 * scale);
         QCOMPARE(band.graph(2)->pen().style(), Qt::DashDotLine);
         QCOMPARE(window.ChartPanel(Chart::IV).graph(1)->scatterStyle().size(), 8 * scale);
-        QCOMPARE(band.antialiasedElements().testFlag(QCP::aePlottables), scale > 1.0);
+        QCOMPARE(band.antialiasedElements().testFlag(QCP::aePlottables), scale * ratio > 1.0);
     }
 
     // At 100 % nothing differs from a window never scaled, also after other
@@ -542,12 +543,15 @@ private slots:
         QVERIFY(keys->Scale() > before);
     }
 
-    // A chart by itself: scaled look, and back to exactly the configured one.
+    // A chart by itself: scaled look, and back to exactly the one at 100 %
+    // (on a screen of device ratio 1, the configured one itself).
     void chartLook()
     {
         QCustomPlot plot;
         plot.resize(353, 305);
         ConfigureChartPanel(plot, Chart::EnergyBand);
+        ApplyChartLook(plot, 1.0, false);
+        plot.replot();
         const QImage before = plot.grab().toImage();
         ApplyChartLook(plot, 1.5, false);
         QCOMPARE(plot.graph(0)->pen().widthF(), 3.0);
