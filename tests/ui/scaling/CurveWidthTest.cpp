@@ -1,0 +1,164 @@
+#include "Bandwell.h"
+#include "BandwellApplication.h"
+#include "ChartPanels.h"
+#include "Curves.h"
+#include "WindowScale.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Level lines are drawn to within a hundredth of a device pixel; a quarter
+// tells a line of one device pixel from one of 1.5.
+constexpr double Tolerance = 0.25;
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name) return screen;
+    return nullptr;
+}
+
+// How thick a curve is drawn in a column, in device pixels: the chart drawn
+// with the curve and without it, each pixel's share of the curve summed. The
+// curves here are pure red or blue, without green, so a pixel a of whose area
+// the curve covers keeps 1 - a of the green it had without the curve
+// (antialiased or not, over the panel, the grid or anything else).
+double DrawnThickness(const QImage& with, const QImage& without, int column)
+{
+    double thickness = 0.0;
+    for (int y = 0; y < with.height(); ++y) {
+        const int before = qGreen(without.pixel(column, y));
+        if (before > 0) thickness += std::max(0.0, 1.0 - qGreen(with.pixel(column, y)) / double(before));
+    }
+    return thickness;
+}
+
+// A curve drawn as a level line across the middle of its chart, between the
+// grid lines: its thickness in device pixels, the median over the columns of
+// the middle half of the plot area.
+double LevelCurveThickness(QCustomPlot& plot, int graph)
+{
+    QCPGraph& curve = *plot.graph(graph);
+    const QCPRange x = plot.xAxis->range();
+    const QCPRange y = plot.yAxis->range();
+    const double level = y.lower + 0.37 * y.size();
+    curve.setData(QVector<double>{x.lower, x.upper}, QVector<double>{level, level});
+    plot.replot();
+    const QImage with = plot.grab().toImage();
+    curve.setVisible(false);
+    plot.replot();
+    const QImage without = plot.grab().toImage();
+    curve.setVisible(true);
+
+    const double ratio = with.devicePixelRatio();
+    const QRect area = plot.axisRect()->rect();
+    std::vector<double> columns;
+    for (int c = std::lround((area.left() + area.width() / 4) * ratio); c < std::lround((area.right() - area.width() / 4) * ratio); ++c)
+        columns.push_back(DrawnThickness(with, without, c));
+    std::nth_element(columns.begin(), columns.begin() + columns.size() / 2, columns.end());
+    return columns[columns.size() / 2];
+}
+
+}  // namespace
+
+class CurveWidthTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every curve of the window in proportion at every window scale on every
+    // screen: one pixel of its configured width is scale × ratio device pixels,
+    // for the 1-pixel curves as for the 2-pixel band edges; smoothed wherever
+    // that is more than one device pixel, untouched at 100 % on a screen of ratio 1.
+    void curvesInProportion_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("scale");
+        for (const double ratio : {1.0, 1.5, 2.0})
+            for (const double scale : {1.0, 1.5, 2.0})
+                QTest::addRow("%d %% at ratio %g", int(std::lround(scale * 100)), ratio)
+                    << QStringLiteral("Ratio%1").arg(ratio) << ratio << scale;
+    }
+
+    void curvesInProportion()
+    {
+        QFETCH(QString, screen);
+        QFETCH(double, ratio);
+        QFETCH(double, scale);
+        QScreen* on = ScreenNamed(screen);
+        QVERIFY2(on, qPrintable(screen));
+
+        TFormBandwell window;
+        window.setScreen(on);
+        window.move(on->availableGeometry().topLeft() + QPoint(40, 40));
+        WindowScale::Of(window)->SetScale(scale);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.devicePixelRatioF(), ratio);
+
+        QStringList wrong;
+        for (const Chart chart : AllCharts) {
+            QCustomPlot& plot = window.ChartPanel(chart);
+            // Drawn at the device pixels of the screen, not stretched from other ones.
+            if (plot.bufferDevicePixelRatio() != ratio) wrong << ChartObjectName(chart) + " drawn at another ratio";
+            if (plot.antialiasedElements().testFlag(QCP::aePlottables) != (scale * ratio > 1.0))
+                wrong << ChartObjectName(chart) + " smoothed wrongly";
+            for (int i = 0; i < plot.graphCount(); ++i) {
+                const CurveRow row = *RowAt(chart, i);
+                const double width = plot.graph(i)->pen().widthF();
+                if (std::abs(width - row.Look.Width * scale) > 1e-3)
+                    wrong << QStringLiteral("%1 %2 pixels wide").arg(QString::fromUtf8(row.Key)).arg(width);
+            }
+        }
+        // Drawn: the potential (1 pixel) and the conduction band edge (2 pixels).
+        for (const Curve id : {Curve::Potential, Curve::ConductionBand}) {
+            const CurveRow& row = RowOf(id);
+            const double drawn = LevelCurveThickness(window.ChartPanel(row.On), row.Index);
+            const double expected = row.Look.Width * scale * ratio;
+            if (std::abs(drawn - expected) > Tolerance)
+                wrong << QStringLiteral("%1 drawn %2 device pixels thick, not %3").arg(QString::fromUtf8(row.Key)).arg(drawn).arg(expected);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // A window moved to a screen of another device ratio: its curves follow,
+    // there and back.
+    void curvesFollowTheScreen()
+    {
+        TFormBandwell window;
+        window.move(ScreenNamed("Ratio1")->availableGeometry().topLeft() + QPoint(40, 40));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const CurveRow& potential = RowOf(Curve::Potential);
+        QCustomPlot& plot = window.ChartPanel(potential.On);
+        for (const char* name : {"Ratio2", "Ratio1.5", "Ratio1"}) {
+            QScreen* screen = ScreenNamed(name);
+            window.move(screen->availableGeometry().topLeft() + QPoint(40, 40));
+            QTRY_COMPARE(window.screen(), screen);
+            QCoreApplication::processEvents();
+            const double drawn = LevelCurveThickness(plot, potential.Index);
+            QVERIFY2(std::abs(drawn - screen->devicePixelRatio()) <= Tolerance,
+                     qPrintable(QStringLiteral("%1 device pixels on %2").arg(drawn).arg(name)));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // A scale changed here is never kept in the user's settings.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BandwellApplication app(argc, argv);
+    CurveWidthTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CurveWidthTest.moc"
