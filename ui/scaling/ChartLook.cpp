@@ -198,15 +198,17 @@ public:
             else if (auto* curve = qobject_cast<QCPCurve*>(plottable)) ApplyToCurve(*curve, look);
         }
         for (int i = 0; i < plot_.itemCount(); ++i) ApplyToItem(*plot_.item(i), look);
-        // Smoothed wherever a pixel of the design is more than one device pixel.
-        if (look.Scale * look.Ratio > 1.0) {
-            const QCP::AntialiasedElements curves = QCP::aePlottables | QCP::aeScatters;
-            plot_.setNotAntialiasedElements(notAntialiased_ & ~curves);
-            plot_.setAntialiasedElements(antialiased_ | curves);
-        } else {
-            plot_.setAntialiasedElements(antialiased_);
-            plot_.setNotAntialiasedElements(notAntialiased_);
-        }
+        // Curves smoothed wherever a pixel of the design is more than one
+        // device pixel. The square markers only when scaled: at 100 % they
+        // cover whole device pixels at a whole ratio, and smoothing would
+        // only blur their edges.
+        QCP::AntialiasedElements smoothed;
+        if (look.Scale * look.Ratio > 1.0) smoothed |= QCP::aePlottables;
+        if (look.Scale > 1.0) smoothed |= QCP::aeScatters;
+        // Cleared first: QCustomPlot widens one set when the two overlap.
+        plot_.setAntialiasedElements(QCP::aeNone);
+        plot_.setNotAntialiasedElements(notAntialiased_ & ~smoothed);
+        plot_.setAntialiasedElements(antialiased_ | smoothed);
     }
 
 private:
