@@ -128,6 +128,9 @@ void ApplyToCurve(Plottable& curve, const Look& look)
         markerPen = ScaledPen(markerPen, look.Scale * contrast, look);
         markerSize *= look.Scale * (look.HighContrast ? ContrastMarkerFactor : 1.0);
     }
+    // Smoothed curves are whole polylines (ChartLookState::Apply), in which
+    // the sampling's turns within a pixel column would stick out as mitres.
+    if (look.Scale * look.Ratio > 1.0) pen.setJoinStyle(Qt::RoundJoin);
     curve.setPen(pen);
     QCPScatterStyle marker = curve.scatterStyle();
     marker.setPen(markerPen);
@@ -155,7 +158,8 @@ class ChartLookState : public QObject {
 public:
     explicit ChartLookState(QCustomPlot& plot)
         : QObject(&plot), plot_(plot), antialiased_(plot.antialiasedElements()),
-          notAntialiased_(plot.notAntialiasedElements())
+          notAntialiased_(plot.notAntialiasedElements()),
+          fastPolylines_(plot.plottingHints().testFlag(QCP::phFastPolylines))
     {
         setObjectName(QStringLiteral("ChartLookState"));
         connect(&plot, &QCustomPlot::beforeReplot, this, [this] { Apply(); });
@@ -209,12 +213,18 @@ public:
         plot_.setAntialiasedElements(QCP::aeNone);
         plot_.setNotAntialiasedElements(notAntialiased_ & ~smoothed);
         plot_.setAntialiasedElements(antialiased_ | smoothed);
+        // QCustomPlot's fast polylines are drawn a segment at a time. Smoothed,
+        // the flat ends of neighbouring segments overlap and part: a sloping
+        // curve looks like a comb and is drawn a quarter too thin. Whole
+        // polylines join their segments.
+        plot_.setPlottingHint(QCP::phFastPolylines, fastPolylines_ && !smoothed.testFlag(QCP::aePlottables));
     }
 
 private:
     QCustomPlot& plot_;
     QCP::AntialiasedElements antialiased_;
     QCP::AntialiasedElements notAntialiased_;
+    bool fastPolylines_;
     double scale_ = 1.0;
     bool highContrast_ = false;
 };

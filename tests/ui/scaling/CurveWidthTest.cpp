@@ -2,6 +2,7 @@
 #include "BandwellApplication.h"
 #include "ChartPanels.h"
 #include "Curves.h"
+#include "PotentialProfile.h"
 #include "WindowScale.h"
 
 #include <QScreen>
@@ -15,8 +16,8 @@
 
 namespace {
 
-// Level lines are drawn to within a hundredth of a device pixel; a quarter
-// tells a line of one device pixel from one of 1.5.
+// Level lines are drawn to within a hundredth of a device pixel, sloping ones
+// to within a tenth; a quarter tells a line of one device pixel from one of 1.5.
 constexpr double Tolerance = 0.25;
 
 QScreen* ScreenNamed(const QString& name)
@@ -41,16 +42,30 @@ double DrawnThickness(const QImage& with, const QImage& without, int column)
     return thickness;
 }
 
-// A curve drawn as a level line across the middle of its chart, between the
-// grid lines: its thickness in device pixels, the median over the columns of
-// the middle half of the plot area.
-double LevelCurveThickness(QCustomPlot& plot, int graph)
+// How thick a curve is drawn across the middle half of its chart's plot area,
+// column by column, in device pixels measured upright.
+struct Thickness {
+    double Least;
+    double Median;
+    double Most;
+};
+
+// The curve drawn as a straight line across its chart, from a level between
+// the grid lines rising by `rise` of the axis' range, through `points` points
+// (the program's profiles have thousands, several to a pixel).
+Thickness DrawnLine(QCustomPlot& plot, int graph, double rise, int points)
 {
     QCPGraph& curve = *plot.graph(graph);
     const QCPRange x = plot.xAxis->range();
     const QCPRange y = plot.yAxis->range();
     const double level = y.lower + 0.37 * y.size();
-    curve.setData(QVector<double>{x.lower, x.upper}, QVector<double>{level, level});
+    QVector<double> keys, values;
+    for (int i = 0; i < points; ++i) {
+        const double t = double(i) / (points - 1);
+        keys << x.lower + t * x.size();
+        values << level + t * rise * y.size();
+    }
+    curve.setData(keys, values, true);
     plot.replot();
     const QImage with = plot.grab().toImage();
     curve.setVisible(false);
@@ -63,8 +78,17 @@ double LevelCurveThickness(QCustomPlot& plot, int graph)
     std::vector<double> columns;
     for (int c = std::lround((area.left() + area.width() / 4) * ratio); c < std::lround((area.right() - area.width() / 4) * ratio); ++c)
         columns.push_back(DrawnThickness(with, without, c));
-    std::nth_element(columns.begin(), columns.begin() + columns.size() / 2, columns.end());
-    return columns[columns.size() / 2];
+    std::sort(columns.begin(), columns.end());
+    return {columns.front(), columns[columns.size() / 2], columns.back()};
+}
+
+// The factor by which a line rising by `rise` of the chart's height across
+// its width is thicker upright than across: 1 / cos of its angle.
+double UprightFactor(const QCustomPlot& plot, double rise)
+{
+    const QRect area = plot.axisRect()->rect();
+    const double slope = rise * area.height() / area.width();
+    return std::sqrt(1.0 + slope * slope);
 }
 
 }  // namespace
@@ -75,8 +99,9 @@ class CurveWidthTest : public QObject {
 private slots:
     // Every curve of the window in proportion at every window scale on every
     // screen: one pixel of its configured width is scale × ratio device pixels,
-    // for the 1-pixel curves as for the 2-pixel band edges; smoothed wherever
-    // that is more than one device pixel, untouched at 100 % on a screen of ratio 1.
+    // for the 1-pixel curves as for the 2-pixel band edges, level or sloping;
+    // smoothed wherever that is more than one device pixel, untouched at 100 %
+    // on a screen of ratio 1.
     void curvesInProportion_data()
     {
         QTest::addColumn<QString>("screen");
@@ -121,10 +146,19 @@ private slots:
         // Drawn: the potential (1 pixel) and the conduction band edge (2 pixels).
         for (const Curve id : {Curve::Potential, Curve::ConductionBand}) {
             const CurveRow& row = RowOf(id);
-            const double drawn = LevelCurveThickness(window.ChartPanel(row.On), row.Index);
+            QCustomPlot& plot = window.ChartPanel(row.On);
+            const double drawn = DrawnLine(plot, row.Index, 0.0, 2).Median;
             const double expected = row.Look.Width * scale * ratio;
             if (std::abs(drawn - expected) > Tolerance)
                 wrong << QStringLiteral("%1 drawn %2 device pixels thick, not %3").arg(QString::fromUtf8(row.Key)).arg(drawn).arg(expected);
+            // A gentle slope through as many points as a profile has: every
+            // column as thick as the line is across, over 1 / cos of its angle.
+            const double rise = 0.1;
+            const Thickness slope = DrawnLine(plot, row.Index, rise, physics::GridPointCount());
+            const double upright = expected * UprightFactor(plot, rise);
+            if (std::abs(slope.Least - upright) > Tolerance || std::abs(slope.Most - upright) > Tolerance)
+                wrong << QStringLiteral("%1 sloping drawn %2 to %3 device pixels thick, not %4")
+                             .arg(QString::fromUtf8(row.Key)).arg(slope.Least).arg(slope.Most).arg(upright);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
@@ -144,7 +178,7 @@ private slots:
             window.move(screen->availableGeometry().topLeft() + QPoint(40, 40));
             QTRY_COMPARE(window.screen(), screen);
             QCoreApplication::processEvents();
-            const double drawn = LevelCurveThickness(plot, potential.Index);
+            const double drawn = DrawnLine(plot, potential.Index, 0.0, 2).Median;
             QVERIFY2(std::abs(drawn - screen->devicePixelRatio()) <= Tolerance,
                      qPrintable(QStringLiteral("%1 device pixels on %2").arg(drawn).arg(name)));
         }
