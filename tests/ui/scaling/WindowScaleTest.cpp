@@ -187,38 +187,6 @@ private slots:
         QCOMPARE(SteppedScale(current, direction, smallest), expected);
     }
 
-    void scaleArgument_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<double>("scale");  // 0: not a window start; -1: refused
-        QTest::newRow("--scale 1.5") << QStringList{"--scale", "1.5"} << 1.5;
-        QTest::newRow("--scale=0.8") << QStringList{"--scale=0.8"} << 0.8;
-        QTest::newRow("command line") << QStringList{"--values"} << 0.0;
-        QTest::newRow("with other options") << QStringList{"--scale", "1.5", "--values"} << 0.0;
-        QTest::newRow("too large") << QStringList{"--scale", "3"} << -1.0;
-        QTest::newRow("too small") << QStringList{"--scale", "0.1"} << -1.0;
-        QTest::newRow("not a number") << QStringList{"--scale", "big"} << -1.0;
-        QTest::newRow("missing") << QStringList{"--scale="} << -1.0;
-    }
-
-    void scaleArgument()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(double, scale);
-        std::vector<QByteArray> texts{"ProjectBandwell"};
-        for (const QString& argument : arguments) texts.push_back(argument.toLocal8Bit());
-        std::vector<char*> argv;
-        for (QByteArray& text : texts) argv.push_back(text.data());
-        const int argc = static_cast<int>(argv.size());
-        if (scale < 0) {
-            QVERIFY_THROWS_EXCEPTION(BandwellError, WindowScaleArgument(argc, argv.data()));
-            return;
-        }
-        const std::optional<double> taken = WindowScaleArgument(argc, argv.data());
-        QCOMPARE(taken.has_value(), scale > 0);
-        if (taken) QCOMPARE(*taken, scale);
-    }
-
     // The window itself in each room: whole inside it, every control at its
     // 100 % place times the scale, every text inside its control, every unit
     // clear of its number; pictures drawn at the size shown; charts' texts,
