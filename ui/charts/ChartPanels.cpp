@@ -143,7 +143,8 @@ void ConfigureFrameAxis(QCPAxis& axis)
 }
 
 // A point series whose marker stays whole when its point lies on the edge
-// of the plot area (the operating point at -1 V sits in a corner).
+// of the plot area (the operating point at -1 V sits in a corner), at the
+// size it has now (a scaled window's, high contrast's).
 class MarkerGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
@@ -151,7 +152,8 @@ public:
 protected:
     QRect clipRect() const override
     {
-        const int reach = MarkerPixels / 2 + 1;
+        const QCPScatterStyle& marker = scatterStyle();
+        const int reach = static_cast<int>(std::ceil((marker.size() + marker.pen().widthF()) / 2)) + 1;
         return QCPGraph::clipRect().adjusted(-reach, -reach, reach, reach);
     }
 };

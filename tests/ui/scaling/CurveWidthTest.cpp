@@ -1,8 +1,10 @@
 #include "Bandwell.h"
+#include "ChartLook.h"
 #include "BandwellApplication.h"
 #include "ChartPanels.h"
 #include "Curves.h"
 #include "PotentialProfile.h"
+#include "ScreenFit.h"
 #include "WindowScale.h"
 
 #include <QScreen>
@@ -91,6 +93,26 @@ double UprightFactor(const QCustomPlot& plot, double rise)
     return std::sqrt(1.0 + slope * slope);
 }
 
+// The box of the operating point's marker (its black outline and lime fill)
+// drawn alone at a point of the I–V chart, in device pixels. The axes are
+// hidden, so that nothing else is as dark.
+QRect MarkerBox(QCustomPlot& plot, double key, double value)
+{
+    QCPGraph& marker = *plot.graph(RowOf(Curve::IvOperatingPoint).Index);
+    marker.setData(QVector<double>{key}, QVector<double>{value});
+    plot.replot();
+    const QImage image = plot.grab().toImage();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const bool dark = qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+            const bool lime = qRed(pixel) < 40 && qGreen(pixel) > 215 && qBlue(pixel) < 40;
+            if (dark || lime) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
 }  // namespace
 
 class CurveWidthTest : public QObject {
@@ -161,6 +183,39 @@ private slots:
                              .arg(QString::fromUtf8(row.Key)).arg(slope.Least).arg(slope.Most).arg(upright);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // The operating point's marker grows with the scale and high contrast,
+    // and stays whole in a corner of the plot area (at -1 V with no current)
+    // as in its middle.
+    void markerWholeInTheCorner_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("highContrast");
+        QTest::newRow("100 %") << 1.0 << false;
+        QTest::newRow("150 %") << 1.5 << false;
+        QTest::newRow("200 %") << 2.0 << false;
+        QTest::newRow("100 %, high contrast") << 1.0 << true;
+        QTest::newRow("200 %, high contrast") << 2.0 << true;
+    }
+
+    void markerWholeInTheCorner()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, highContrast);
+        QCustomPlot plot;
+        plot.resize(ScaledSize(ChartPanelSize(Chart::IV), scale));
+        ConfigureChartPanel(plot, Chart::IV);
+        ApplyChartLook(plot, scale, highContrast);
+        for (QCPAxis* axis : plot.axisRect()->axes()) axis->setVisible(false);
+        const QCPRange x = plot.xAxis->range();
+        const QCPRange y = plot.yAxis->range();
+        const QRect middle = MarkerBox(plot, x.center(), y.center());
+        const QRect corner = MarkerBox(plot, x.lower, y.lower);
+        // Smoothed, the box may take a pixel more or less at another place.
+        QVERIFY2(std::abs(corner.width() - middle.width()) <= 1 && std::abs(corner.height() - middle.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2 in the corner, %3x%4 in the middle")
+                                .arg(corner.width()).arg(corner.height()).arg(middle.width()).arg(middle.height())));
     }
 
     // A window moved to a screen of another device ratio: its curves follow,
