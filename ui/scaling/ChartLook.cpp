@@ -41,7 +41,7 @@ constexpr double JustAboveOnePixel = 1.0 + 1e-6;
 struct Look {
     double Scale;
     bool HighContrast;
-    double Ratio;  // device pixels per pixel of the chart's screen
+    double Ratio;  // device pixels per pixel of the chart: its screen's device ratio
     bool Identity() const { return Scale == 1.0 && !HighContrast && Ratio == 1.0; }
 };
 
