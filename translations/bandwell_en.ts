@@ -199,14 +199,6 @@ Double click: whole range</translation>
         <translation>%1 [%2] (default %3)</translation>
     </message>
     <message>
-        <source>pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。
-引数なし (または --language だけ) で起動するとウィンドウが開きます。
---scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。</source>
-        <translation>Calculates a pn-junction diode once and prints the values, or saves the charts and data into a folder.
-Started without arguments (or with only --language), it opens the window.
-With only --scale S (0.25 to 2), the window opens at that scale.</translation>
-    </message>
-    <message>
         <source>--length-p, --length-n, --ideal-depletion は --solve と共に指定してください</source>
         <translation>--length-p, --length-n and --ideal-depletion go with --solve</translation>
     </message>
@@ -247,6 +239,20 @@ With only --scale S (0.25 to 2), the window opens at that scale.</translation>
 </source>
         <translation>--%1: &quot;%2&quot; is out of range, so %3 was used
 </translation>
+    </message>
+    <message>
+        <source>pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。
+引数なしで、または --scale と --language だけで起動するとウィンドウが開きます。</source>
+        <translation>Calculates a pn-junction diode once and prints the values, or saves the charts and data into a folder.
+Started without arguments, or with only --scale and --language, it opens the window.</translation>
+    </message>
+    <message>
+        <source>--scale はウィンドウの表示倍率です。--values や --export とは使えません</source>
+        <translation>--scale is the window&apos;s scale; it cannot be used with --values or --export</translation>
+    </message>
+    <message>
+        <source>ウィンドウの表示倍率 (%1〜%2)。単独で、または --language と共に指定するとウィンドウが開きます</source>
+        <translation>the window&apos;s scale (%1 to %2); alone or with --language, it opens the window</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,5 @@
 #include "ChartGraphs.h"
 
-#include "Curves.h"
-
 #include <cmath>
 #include <type_traits>
 
@@ -57,6 +55,7 @@ void CurveGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines
 
 QRect MarkerGraph::clipRect() const
 {
-    const int reach = MarkerPixels / 2 + 1;
+    const QCPScatterStyle& marker = scatterStyle();
+    const int reach = static_cast<int>(std::ceil((marker.size() + marker.pen().widthF()) / 2)) + 1;
     return QCPGraph::clipRect().adjusted(-reach, -reach, reach, reach);
 }

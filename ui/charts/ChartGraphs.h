@@ -17,7 +17,8 @@ protected:
 };
 
 // A point series whose marker stays whole when its point lies on the edge
-// of the plot area (the operating point at -1 V sits in a corner).
+// of the plot area (the operating point at -1 V sits in a corner), at the
+// size it has now (a scaled window's, high contrast's).
 class MarkerGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;

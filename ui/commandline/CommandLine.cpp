@@ -14,6 +14,8 @@
 #include "NumberText.h"
 #include "ResultFiles.h"
 #include "SaveFile.h"
+#include "ScaleSetting.h"
+#include "ScreenFit.h"
 #include "Units.h"
 
 #include <QCommandLineParser>
@@ -68,8 +70,7 @@ public:
         parser.setApplicationDescription(
             QCoreApplication::translate("CommandLine",
                                         "pn 接合ダイオードを一度計算し、数値を表示するか、グラフとデータをフォルダに保存します。\n"
-                                        "引数なし (または --language だけ) で起動するとウィンドウが開きます。\n"
-                                        "--scale S (0.25〜2) だけを付けると、その表示倍率でウィンドウが開きます。"));
+                                        "引数なしで、または --scale と --language だけで起動するとウィンドウが開きます。"));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const InputOption& input : InputOptions) {
             inputs.emplace_back(QString::fromLatin1(input.Name), HelpOf(input), QStringLiteral("TEXT"));
@@ -87,6 +88,7 @@ public:
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
+        parser.addOption(scale);
     }
 
     // Empty when the arguments are valid, else what is wrong with them.
@@ -100,6 +102,11 @@ public:
         if (parser.isSet(language) && !LanguageFromCode(parser.value(language)))
             return QCoreApplication::translate("CommandLine", "--language は en か ja です: %1")
                 .arg(parser.value(language));
+        // The window's scale: with a valid one and nothing but --language the
+        // window opened instead of this program.
+        if (parser.isSet(scale) && !ScaleFromText(parser.value(scale))) return ScaleTextError(parser.value(scale));
+        if (parser.isSet(scale))
+            return QCoreApplication::translate("CommandLine", "--scale はウィンドウの表示倍率です。--values や --export とは使えません");
         if (!parser.isSet(values) && !parser.isSet(exportTo))
             return QCoreApplication::translate("CommandLine", "--values か --export DIR を指定してください");
         if (parser.isSet(format) && !parser.isSet(exportTo))
@@ -150,6 +157,12 @@ public:
         QStringLiteral("language"),
         QCoreApplication::translate("CommandLine", "表示の言語: en (英語) または ja (日本語)"),
         QStringLiteral("en|ja")};
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QCoreApplication::translate("CommandLine", "ウィンドウの表示倍率 (%1〜%2)。単独で、または --language と共に指定するとウィンドウが開きます")
+            .arg(SmallestScaleArgument)
+            .arg(LargestScale),
+        QStringLiteral("S")};
 };
 
 // The typed texts as given, as the window would hold them before Calculate;
@@ -271,7 +284,7 @@ int RunCommandLine(int argc, char** argv)
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     // Only translations need an application object before the calculation:
     // Japanese, the source language, runs without one, as it always has.
-    const Language language = StartLanguage(FindLanguageArgument(arguments).Chosen);
+    const Language language = StartLanguage(FindLanguageArgument(arguments));
     std::optional<QCoreApplication> core;
     if (language == Language::English) {
         core.emplace(argc, argv);

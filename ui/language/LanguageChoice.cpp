@@ -30,23 +30,16 @@ std::optional<Language> LanguageFromCode(const QString& code)
 
 QString LanguageCode(Language language) { return language == Language::English ? "en" : "ja"; }
 
-LanguageArgument FindLanguageArgument(const QStringList& arguments)
+std::optional<Language> FindLanguageArgument(const QStringList& arguments)
 {
-    LanguageArgument found;
+    std::optional<Language> chosen;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString name = arguments[i];
         if (name.startsWith("--")) name.remove(0, 1);
-        if (name == "-language" && i + 1 < arguments.size()) {
-            found.Given = true;
-            found.Chosen = LanguageFromCode(arguments[++i]);
-        } else if (name.startsWith("-language=")) {
-            found.Given = true;
-            found.Chosen = LanguageFromCode(name.section('=', 1));
-        } else {
-            ++found.OtherArguments;
-        }
+        if (name == "-language" && i + 1 < arguments.size()) chosen = LanguageFromCode(arguments[++i]);
+        else if (name.startsWith("-language=")) chosen = LanguageFromCode(name.section('=', 1));
     }
-    return found;
+    return chosen;
 }
 
 std::optional<Language> DesktopLanguage()

@@ -13,14 +13,10 @@ enum class Language { Japanese, English };
 std::optional<Language> LanguageFromCode(const QString& code);
 QString LanguageCode(Language language);
 
-// "--language en|ja" (or "--language=…", one dash or two) among the program's
-// arguments; arguments[0] is the program itself.
-struct LanguageArgument {
-    bool Given = false;
-    std::optional<Language> Chosen;  // empty when the value names no language
-    int OtherArguments = 0;          // arguments besides the program and this option
-};
-LanguageArgument FindLanguageArgument(const QStringList& arguments);
+// The language of "--language en|ja" (or "--language=…", one dash or two)
+// among the program's arguments, arguments[0] being the program itself;
+// nothing when it is not there or its value names no language.
+std::optional<Language> FindLanguageArgument(const QStringList& arguments);
 
 // The desktop's language from LANGUAGE (its first entry), LC_ALL,
 // LC_MESSAGES and LANG, the first of them that is set and not the C or POSIX

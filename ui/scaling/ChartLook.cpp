@@ -33,19 +33,28 @@ bool Keep(QObject& part)
 
 int ScaledLength(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
 
-// A pen s times as wide; a cosmetic pen (width 0) counts as 1 pixel.
-QPen ScaledPen(QPen pen, double factor)
-{
-    const double width = pen.widthF() > 0 ? pen.widthF() : 1.0;
-    pen.setWidthF(width * factor);
-    return pen;
-}
+// QCustomPlot draws a curve whose pen is 1 pixel wide (to its fuzzy
+// comparison) as a cosmetic line of one device pixel, whatever the device
+// ratio; a width just above it is drawn ratio times as wide like any other.
+constexpr double JustAboveOnePixel = 1.0 + 1e-6;
 
 struct Look {
     double Scale;
     bool HighContrast;
-    bool Identity() const { return Scale == 1.0 && !HighContrast; }
+    double Ratio;  // device pixels per pixel of the chart: its screen's device ratio
+    bool Identity() const { return Scale == 1.0 && !HighContrast && Ratio == 1.0; }
 };
+
+// A pen `factor` times as wide, in pixels of the chart, so that the screen's
+// device ratio widens it too; a cosmetic pen (width 0, one device pixel at
+// every ratio) counts as 1 pixel.
+QPen ScaledPen(QPen pen, double factor, const Look& look)
+{
+    const double width = (pen.widthF() > 0 ? pen.widthF() : 1.0) * factor;
+    pen.setCosmetic(false);
+    pen.setWidthF(look.Ratio != 1.0 && qFuzzyCompare(width, 1.0) ? JustAboveOnePixel : width);
+    return pen;
+}
 
 void ApplyToAxis(QCPAxis& axis, const Look& look)
 {
@@ -69,10 +78,10 @@ void ApplyToAxis(QCPAxis& axis, const Look& look)
     QPen grid = Design<QPen>(axis, "design.gridPen");
     if (!look.Identity()) {
         const double axisWidth = look.HighContrast ? ContrastAxisWidth : 1.0;
-        base = ScaledPen(base, s * axisWidth);
-        tick = ScaledPen(tick, s * axisWidth);
-        subTick = ScaledPen(subTick, s * axisWidth);
-        grid = ScaledPen(grid, s);
+        base = ScaledPen(base, s * axisWidth, look);
+        tick = ScaledPen(tick, s * axisWidth, look);
+        subTick = ScaledPen(subTick, s * axisWidth, look);
+        grid = ScaledPen(grid, s, look);
         if (look.HighContrast) {
             for (QPen* pen : {&base, &tick, &subTick}) pen->setColor(Qt::black);
             grid.setColor(ContrastGrid);
@@ -115,10 +124,13 @@ void ApplyToCurve(Plottable& curve, const Look& look)
     double markerSize = curve.property("design.markerSize").toDouble();
     if (!look.Identity()) {
         const double contrast = look.HighContrast ? ContrastCurveFactor : 1.0;
-        pen = ScaledPen(pen, look.Scale * contrast);
-        markerPen = ScaledPen(markerPen, look.Scale * contrast);
+        pen = ScaledPen(pen, look.Scale * contrast, look);
+        markerPen = ScaledPen(markerPen, look.Scale * contrast, look);
         markerSize *= look.Scale * (look.HighContrast ? ContrastMarkerFactor : 1.0);
     }
+    // Smoothed curves are whole polylines (ChartLookState::Apply), in which
+    // the sampling's turns within a pixel column would stick out as mitres.
+    if (look.Scale * look.Ratio > 1.0) pen.setJoinStyle(Qt::RoundJoin);
     curve.setPen(pen);
     QCPScatterStyle marker = curve.scatterStyle();
     marker.setPen(markerPen);
@@ -133,7 +145,7 @@ void ApplyToItem(QCPAbstractItem& item, const Look& look)
             tracer->setProperty("design.pen", tracer->pen());
             tracer->setProperty("design.size", tracer->size());
         }
-        tracer->setPen(look.Identity() ? Design<QPen>(*tracer, "design.pen") : ScaledPen(Design<QPen>(*tracer, "design.pen"), look.Scale));
+        tracer->setPen(look.Identity() ? Design<QPen>(*tracer, "design.pen") : ScaledPen(Design<QPen>(*tracer, "design.pen"), look.Scale, look));
         tracer->setSize(tracer->property("design.size").toDouble() * look.Scale);
     } else if (auto* text = qobject_cast<QCPItemText*>(&item)) {
         if (Keep(*text)) text->setProperty("design.font", text->font());
@@ -146,7 +158,8 @@ class ChartLookState : public QObject {
 public:
     explicit ChartLookState(QCustomPlot& plot)
         : QObject(&plot), plot_(plot), antialiased_(plot.antialiasedElements()),
-          notAntialiased_(plot.notAntialiasedElements())
+          notAntialiased_(plot.notAntialiasedElements()),
+          fastPolylines_(plot.plottingHints().testFlag(QCP::phFastPolylines))
     {
         setObjectName(QStringLiteral("ChartLookState"));
         connect(&plot, &QCustomPlot::beforeReplot, this, [this] { Apply(); });
@@ -159,40 +172,61 @@ public:
         return *new ChartLookState(plot);
     }
 
-    void Set(const Look& look) { look_ = look; }
+    void Set(double scale, bool highContrast)
+    {
+        scale_ = scale;
+        highContrast_ = highContrast;
+    }
 
     void Apply()
     {
+        // The screen's device ratio, read anew each time: the window may have
+        // moved to another screen. QCustomPlot keeps the ratio it was made at
+        // for its buffers; drawn at another, the chart would be stretched.
+        const double ratio = plot_.devicePixelRatioF();
+        if (plot_.bufferDevicePixelRatio() != ratio) plot_.setBufferDevicePixelRatio(ratio);
+        const Look look{scale_, highContrast_, ratio};
+
         // The least margins around the plot area leave room for the end
         // labels of the axes; they grow with the labels.
         QCPAxisRect& rect = *plot_.axisRect();
         if (Keep(rect)) rect.setProperty("design.minimumMargins", QVariant::fromValue(rect.minimumMargins()));
         const QMargins margins = Design<QMargins>(rect, "design.minimumMargins");
-        rect.setMinimumMargins(QMargins(ScaledLength(margins.left(), look_.Scale), ScaledLength(margins.top(), look_.Scale),
-                                        ScaledLength(margins.right(), look_.Scale),
-                                        ScaledLength(margins.bottom(), look_.Scale)));
-        for (QCPAxis* axis : rect.axes()) ApplyToAxis(*axis, look_);
+        rect.setMinimumMargins(QMargins(ScaledLength(margins.left(), look.Scale), ScaledLength(margins.top(), look.Scale),
+                                        ScaledLength(margins.right(), look.Scale),
+                                        ScaledLength(margins.bottom(), look.Scale)));
+        for (QCPAxis* axis : rect.axes()) ApplyToAxis(*axis, look);
         for (int i = 0; i < plot_.plottableCount(); ++i) {
             QCPAbstractPlottable* plottable = plot_.plottable(i);
-            if (auto* graph = qobject_cast<QCPGraph*>(plottable)) ApplyToCurve(*graph, look_);
-            else if (auto* curve = qobject_cast<QCPCurve*>(plottable)) ApplyToCurve(*curve, look_);
+            if (auto* graph = qobject_cast<QCPGraph*>(plottable)) ApplyToCurve(*graph, look);
+            else if (auto* curve = qobject_cast<QCPCurve*>(plottable)) ApplyToCurve(*curve, look);
         }
-        for (int i = 0; i < plot_.itemCount(); ++i) ApplyToItem(*plot_.item(i), look_);
-        if (look_.Scale > 1.0) {
-            const QCP::AntialiasedElements curves = QCP::aePlottables | QCP::aeScatters;
-            plot_.setNotAntialiasedElements(notAntialiased_ & ~curves);
-            plot_.setAntialiasedElements(antialiased_ | curves);
-        } else {
-            plot_.setAntialiasedElements(antialiased_);
-            plot_.setNotAntialiasedElements(notAntialiased_);
-        }
+        for (int i = 0; i < plot_.itemCount(); ++i) ApplyToItem(*plot_.item(i), look);
+        // Curves smoothed wherever a pixel of the design is more than one
+        // device pixel. The square markers only when scaled: at 100 % they
+        // cover whole device pixels at a whole ratio, and smoothing would
+        // only blur their edges.
+        QCP::AntialiasedElements smoothed;
+        if (look.Scale * look.Ratio > 1.0) smoothed |= QCP::aePlottables;
+        if (look.Scale > 1.0) smoothed |= QCP::aeScatters;
+        // Cleared first: QCustomPlot widens one set when the two overlap.
+        plot_.setAntialiasedElements(QCP::aeNone);
+        plot_.setNotAntialiasedElements(notAntialiased_ & ~smoothed);
+        plot_.setAntialiasedElements(antialiased_ | smoothed);
+        // QCustomPlot's fast polylines are drawn a segment at a time. Smoothed,
+        // the flat ends of neighbouring segments overlap and part: a sloping
+        // curve looks like a comb and is drawn a quarter too thin. Whole
+        // polylines join their segments.
+        plot_.setPlottingHint(QCP::phFastPolylines, fastPolylines_ && !smoothed.testFlag(QCP::aePlottables));
     }
 
 private:
     QCustomPlot& plot_;
     QCP::AntialiasedElements antialiased_;
     QCP::AntialiasedElements notAntialiased_;
-    Look look_{1.0, false};
+    bool fastPolylines_;
+    double scale_ = 1.0;
+    bool highContrast_ = false;
 };
 
 }  // namespace
@@ -207,12 +241,14 @@ QFont ScaledFont(const QFont& design, double scale)
 
 void ApplyChartLook(QCustomPlot& plot, double scale, bool highContrast)
 {
-    const Look look{scale, highContrast};
     ChartLookState* state = plot.findChild<ChartLookState*>(QStringLiteral("ChartLookState"), Qt::FindDirectChildrenOnly);
-    // A chart never changed keeps its configured look untouched.
-    if (!state && look.Identity()) return;
+    // A chart never changed, on a screen of device ratio 1, keeps its
+    // configured look untouched.
+    const bool configured = scale == 1.0 && !highContrast && plot.devicePixelRatioF() == 1.0 &&
+                            plot.bufferDevicePixelRatio() == 1.0;
+    if (!state && configured) return;
     if (!state) state = &ChartLookState::Of(plot);
-    state->Set(look);
+    state->Set(scale, highContrast);
     state->Apply();
     plot.replot(QCustomPlot::rpQueuedReplot);
 }

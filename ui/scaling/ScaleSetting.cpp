@@ -35,10 +35,7 @@ QString ScaleSettingsFile()
 std::optional<double> RememberedScale()
 {
     const QSettings settings(ScaleSettingsFile(), QSettings::IniFormat);
-    bool number = false;
-    const double scale = settings.value(ScaleKey).toString().toDouble(&number);
-    if (!number || !IsScale(scale)) return std::nullopt;
-    return scale;
+    return ScaleFromText(settings.value(ScaleKey).toString());
 }
 
 void RememberScale(double scale)
@@ -66,20 +63,18 @@ void SetScaleArgument(std::optional<double> scale) { ArgumentScale() = scale; }
 
 std::optional<double> ScaleArgument() { return ArgumentScale(); }
 
-std::optional<double> WindowScaleArgument(int argc, char** argv)
+std::optional<double> ScaleFromText(const QString& text)
 {
-    QString text;
-    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (argc == 3 && first == QLatin1String("--scale")) text = QString::fromLocal8Bit(argv[2]);
-    else if (argc == 2 && first.startsWith(QLatin1String("--scale="))) text = first.mid(8);
-    else return std::nullopt;
     bool number = false;
     const double scale = text.toDouble(&number);
-    if (!number || !IsScale(scale))
-        throw BandwellError(QCoreApplication::translate("ScaleSetting", "--scale は %1 から %2 までの数です: %3")
-                                .arg(SmallestScaleArgument)
-                                .arg(LargestScale)
-                                .arg(text)
-                                .toStdString());
+    if (!number || !IsScale(scale)) return std::nullopt;
     return scale;
+}
+
+QString ScaleTextError(const QString& text)
+{
+    return QCoreApplication::translate("ScaleSetting", "--scale は %1 から %2 までの数です: %3")
+        .arg(SmallestScaleArgument)
+        .arg(LargestScale)
+        .arg(text);
 }

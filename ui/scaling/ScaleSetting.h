@@ -31,8 +31,8 @@ double WantedScale();
 void SetScaleArgument(std::optional<double> scale);
 std::optional<double> ScaleArgument();
 
-// "--scale S" or "--scale=S" as the only arguments: the window is to start at
-// scale S. Nothing when the arguments are anything else (the command-line
-// program takes them). Throws BandwellError when S is not a number between
+// The text of --scale as a scale: nothing when it is not a number between
 // SmallestScaleArgument and LargestScale.
-std::optional<double> WindowScaleArgument(int argc, char** argv);
+std::optional<double> ScaleFromText(const QString& text);
+// What is wrong with such a text, to show the user.
+QString ScaleTextError(const QString& text);

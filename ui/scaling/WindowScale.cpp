@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -73,8 +74,18 @@ WindowScale::WindowScale(QWidget& window, Hooks hooks) : QObject(&window), windo
         }
     });
     AllScalers().push_back(this);
-    // A window opened while high contrast is on shows it at once.
-    if (HighContrast()) ApplyCharts();
+    // A window opened while high contrast is on, or on a screen of another
+    // device ratio than 1, shows its charts so at once; and again when it is
+    // shown or moves to another screen, whose ratio may differ.
+    ApplyCharts();
+    window_.installEventFilter(this);
+}
+
+bool WindowScale::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
+        ApplyCharts();
+    return QObject::eventFilter(watched, event);
 }
 
 WindowScale::~WindowScale() { std::erase(AllScalers(), this); }

@@ -90,6 +90,9 @@ public:
 signals:
     void ScaleChanged(double scale);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Part {
         QPointer<QWidget> Widget;

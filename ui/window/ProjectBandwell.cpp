@@ -1,5 +1,4 @@
 #include "BandwellApplication.h"
-#include "BandwellError.h"
 #include "CommandLine.h"
 #include "FontConfigWarmUp.h"
 #include "LanguageChoice.h"
@@ -7,10 +6,10 @@
 #include "Startup.h"
 #include "Translators.h"
 #include "ViewerProcessMain.h"
+#include "WindowArguments.h"
 
 #include <QStringList>
 
-#include <cstdio>
 #include <optional>
 
 int main(int argc, char** argv)
@@ -18,25 +17,16 @@ int main(int argc, char** argv)
     // Started again by itself, the program is the web page viewer's process.
     if (IsViewerProcess(argc, argv)) return RunViewerProcess(argc, argv);
     // With arguments the program is a command-line tool and opens no window,
-    // unless the only argument is the window's scale or its language.
+    // unless they are only the window's scale and language.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const LanguageArgument language = FindLanguageArgument(arguments);
-    if (argc > 1) {
-        std::optional<double> scale;
-        try {
-            scale = WindowScaleArgument(argc, argv);
-        } catch (const BandwellError& error) {
-            std::fprintf(stderr, "%s\n", error.Message().c_str());
-            return CommandLineStatus::Usage;
-        }
-        if (scale) SetScaleArgument(*scale);
-        else if (language.OtherArguments > 0 || (language.Given && !language.Chosen)) return RunCommandLine(argc, argv);
-    }
+    const std::optional<WindowArguments> window = WindowArgumentsOf(arguments);
+    if (!window) return RunCommandLine(argc, argv);
+    SetScaleArgument(window->Scale);
     FontConfigWarmUp fonts;
     BandwellApplication application(argc, argv);
     try {
-        InstallLanguage(StartLanguage(language.Chosen));
+        InstallLanguage(StartLanguage(window->InLanguage));
     } catch (...) {
         // The window opens all the same, in Japanese.
         BandwellApplication::ShowException(std::current_exception());

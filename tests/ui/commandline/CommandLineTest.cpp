@@ -287,6 +287,12 @@ private slots:
         QTest::newRow("length without solve") << QStringList{"--values", "--length-p", "100"};
         QTest::newRow("ideal depletion without solve") << QStringList{"--export", "DIR", "--ideal-depletion"};
         QTest::newRow("length not a number") << QStringList{"--values", "--solve", "--length-n", "long"};
+        // The window's scale is no option of this program's runs.
+        QTest::newRow("scale with values") << QStringList{"--scale", "1.5", "--values"};
+        QTest::newRow("scale with export") << QStringList{"--export", "DIR", "--scale=2"};
+        QTest::newRow("scale out of range") << QStringList{"--scale", "3"};
+        QTest::newRow("scale without value") << QStringList{"--language", "en", "--scale"};
+        QTest::newRow("scale and unknown language") << QStringList{"--scale", "1.5", "--language", "fr"};
     }
     void usageErrorsExitTwo()
     {

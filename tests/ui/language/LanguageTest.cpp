@@ -247,28 +247,22 @@ private slots:
     void languageArgument_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("given");
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<int>("others");
-        QTest::newRow("none") << QStringList{"prog"} << false << "" << 0;
-        QTest::newRow("two words") << QStringList{"prog", "--language", "en"} << true << "en" << 0;
-        QTest::newRow("equals") << QStringList{"prog", "--language=ja"} << true << "ja" << 0;
-        QTest::newRow("one dash, capitals") << QStringList{"prog", "-language", "EN"} << true << "en" << 0;
-        QTest::newRow("unknown value") << QStringList{"prog", "--language", "fr"} << true << "" << 0;
-        QTest::newRow("with --values") << QStringList{"prog", "--values", "--language", "en"} << true << "en" << 1;
-        QTest::newRow("value missing") << QStringList{"prog", "--language"} << false << "" << 1;
-        QTest::newRow("others only") << QStringList{"prog", "--donor", "1E16"} << false << "" << 2;
+        QTest::newRow("none") << QStringList{"prog"} << "";
+        QTest::newRow("two words") << QStringList{"prog", "--language", "en"} << "en";
+        QTest::newRow("equals") << QStringList{"prog", "--language=ja"} << "ja";
+        QTest::newRow("one dash, capitals") << QStringList{"prog", "-language", "EN"} << "en";
+        QTest::newRow("unknown value") << QStringList{"prog", "--language", "fr"} << "";
+        QTest::newRow("with --values") << QStringList{"prog", "--values", "--language", "en"} << "en";
+        QTest::newRow("value missing") << QStringList{"prog", "--language"} << "";
+        QTest::newRow("others only") << QStringList{"prog", "--donor", "1E16"} << "";
     }
     void languageArgument()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, given);
         QFETCH(QString, chosen);
-        QFETCH(int, others);
-        const LanguageArgument found = FindLanguageArgument(arguments);
-        QCOMPARE(found.Given, given);
-        QCOMPARE(found.Chosen ? LanguageCode(*found.Chosen) : QString(), chosen);
-        QCOMPARE(found.OtherArguments, others);
+        const std::optional<Language> found = FindLanguageArgument(arguments);
+        QCOMPARE(found ? LanguageCode(*found) : QString(), chosen);
     }
 
     // Qt's own dialogs speak the chosen language too.
@@ -321,6 +315,14 @@ private slots:
                                         << "--values か --export DIR を指定してください";
         QTest::newRow("unknown language") << QStringList{"--language", "fr"} << "en_US.UTF-8" << 2 << ""
                                           << "--language is en or ja: fr";
+        QTest::newRow("scale as today") << QStringList{"--scale", "3"} << "C.UTF-8" << 2 << ""
+                                        << "--scale は 0.25 から 2 までの数です: 3";
+        QTest::newRow("scale en") << QStringList{"--language", "en", "--scale", "3"} << "C.UTF-8" << 2 << ""
+                                  << "--scale is a number from 0.25 to 2: 3";
+        QTest::newRow("scale with values en") << QStringList{"--scale", "1.5", "--values"} << "en_US.UTF-8" << 2 << ""
+                                              << "--scale is the window's scale; it cannot be used with --values or --export";
+        QTest::newRow("scale with an unknown language") << QStringList{"--scale", "1.5", "--language", "fr"} << "C.UTF-8"
+                                                        << 2 << "" << "--language は en か ja です: fr";
     }
     void commandLineSpeaksTheLanguage()
     {

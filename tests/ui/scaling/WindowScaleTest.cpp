@@ -187,38 +187,6 @@ private slots:
         QCOMPARE(SteppedScale(current, direction, smallest), expected);
     }
 
-    void scaleArgument_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<double>("scale");  // 0: not a window start; -1: refused
-        QTest::newRow("--scale 1.5") << QStringList{"--scale", "1.5"} << 1.5;
-        QTest::newRow("--scale=0.8") << QStringList{"--scale=0.8"} << 0.8;
-        QTest::newRow("command line") << QStringList{"--values"} << 0.0;
-        QTest::newRow("with other options") << QStringList{"--scale", "1.5", "--values"} << 0.0;
-        QTest::newRow("too large") << QStringList{"--scale", "3"} << -1.0;
-        QTest::newRow("too small") << QStringList{"--scale", "0.1"} << -1.0;
-        QTest::newRow("not a number") << QStringList{"--scale", "big"} << -1.0;
-        QTest::newRow("missing") << QStringList{"--scale="} << -1.0;
-    }
-
-    void scaleArgument()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(double, scale);
-        std::vector<QByteArray> texts{"ProjectBandwell"};
-        for (const QString& argument : arguments) texts.push_back(argument.toLocal8Bit());
-        std::vector<char*> argv;
-        for (QByteArray& text : texts) argv.push_back(text.data());
-        const int argc = static_cast<int>(argv.size());
-        if (scale < 0) {
-            QVERIFY_THROWS_EXCEPTION(BandwellError, WindowScaleArgument(argc, argv.data()));
-            return;
-        }
-        const std::optional<double> taken = WindowScaleArgument(argc, argv.data());
-        QCOMPARE(taken.has_value(), scale > 0);
-        if (taken) QCOMPARE(*taken, scale);
-    }
-
     // The window itself in each room: whole inside it, every control at its
     // 100 % place times the scale, every text inside its control, every unit
     // clear of its number; pictures drawn at the size shown; charts' texts,
@@ -290,13 +258,14 @@ private slots:
             const auto* label = window.findChild<QLabel*>(name);
             QCOMPARE(label->pixmap().size(), QSize(std::lround(label->width() * ratio), std::lround(label->height() * ratio)));
         }
-        // Chart texts, curves and markers in proportion; curves smoothed above 100 %.
+        // Chart texts, curves and markers in proportion; curves smoothed where
+        // a pixel of the design takes more than one device pixel.
         QCustomPlot& band = window.ChartPanel(Chart::EnergyBand);
         QCOMPARE(band.xAxis->tickLabelFont().pixelSize(), static_cast<int>(std::lround(12 * scale)));
         QCOMPARE(band.graph(0)->pen().widthF(), 2 * scale);
         QCOMPARE(band.graph(2)->pen().style(), Qt::DashDotLine);
         QCOMPARE(window.ChartPanel(Chart::IV).graph(1)->scatterStyle().size(), 8 * scale);
-        QCOMPARE(band.antialiasedElements().testFlag(QCP::aePlottables), scale > 1.0);
+        QCOMPARE(band.antialiasedElements().testFlag(QCP::aePlottables), scale * ratio > 1.0);
     }
 
     // At 100 % nothing differs from a window never scaled, also after other
@@ -542,12 +511,15 @@ private slots:
         QVERIFY(keys->Scale() > before);
     }
 
-    // A chart by itself: scaled look, and back to exactly the configured one.
+    // A chart by itself: scaled look, and back to exactly the one at 100 %
+    // (on a screen of device ratio 1, the configured one itself).
     void chartLook()
     {
         QCustomPlot plot;
         plot.resize(353, 305);
         ConfigureChartPanel(plot, Chart::EnergyBand);
+        ApplyChartLook(plot, 1.0, false);
+        plot.replot();
         const QImage before = plot.grab().toImage();
         ApplyChartLook(plot, 1.5, false);
         QCOMPARE(plot.graph(0)->pen().widthF(), 3.0);
