@@ -14,8 +14,11 @@
 #include <QPalette>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -322,11 +325,15 @@ PointColumns ColumnsOf(const std::vector<PlotPoint>& points)
 
 void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points)
 {
-    // Built in one pass and handed over whole: the container shares the
+    // Copied in one block and handed over whole: the container shares the
     // vector instead of copying it point by point.
+    static_assert(sizeof(QCPGraphData) == sizeof(PlotPoint) && offsetof(PlotPoint, X) == 0 &&
+                      offsetof(PlotPoint, Y) == sizeof(double) && offsetof(QCPGraphData, key) == 0 &&
+                      offsetof(QCPGraphData, value) == sizeof(double) && std::is_trivially_copyable_v<QCPGraphData> &&
+                      std::is_trivially_copyable_v<PlotPoint>,
+                  "a point is a key and a value, in that order, in both");
     QVector<QCPGraphData> data(static_cast<qsizetype>(points.size()));
-    QCPGraphData* out = data.data();
-    for (const PlotPoint& point : points) *out++ = QCPGraphData(point.X, point.Y);
+    if (!points.empty()) std::memcpy(static_cast<void*>(data.data()), points.data(), points.size() * sizeof(PlotPoint));
     // The model keeps the points in ascending x, equal x in append order;
     // QCustomPlot's own sort is not stable, so it is told not to sort.
     graph.data()->set(data, true);

@@ -17,8 +17,11 @@ public:
     // The field shows the start of a written text, not its tail.
     void SetText(const std::string& text) override
     {
-        edit_.setText(QString::fromStdString(text));
-        edit_.setCursorPosition(0);
+        const QString shown = QString::fromStdString(text);
+        // A run writes back the text it read; unchanged, the field is not
+        // laid out and painted again.
+        if (shown != edit_.text()) edit_.setText(shown);
+        if (edit_.cursorPosition() != 0 || edit_.hasSelectedText()) edit_.setCursorPosition(0);
     }
 
 private:
