@@ -12,10 +12,11 @@
 class ChartSeries {
 public:
     void Clear() { points_.clear(); }
-    void Append(double x, double y)
+    // Inline wherever it is called: a run appends some 20 000 points.
+    [[gnu::always_inline]] void Append(double x, double y)
     {
         if (points_.empty() || x >= points_.back().X)
-            points_.push_back({x, y});  // the usual case, inline: a run appends thousands
+            points_.push_back({x, y});
         else
             Insert(x, y);
     }
