@@ -47,10 +47,12 @@ void CurveGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines
         thinnest.setWidth(0);
         painter->setPen(thinnest);
     }
+    // Piece by piece: the paint engine keeps where the last line of one call
+    // ended and would leave out a pixel where a piece starts there.
     if (painter->antialiasing())
-        painter->drawLines(Pieces<QLineF>(lines));
+        for (const QLineF& piece : Pieces<QLineF>(lines)) painter->drawLines(&piece, 1);
     else
-        painter->drawLines(Pieces<QLine>(lines));
+        for (const QLine& piece : Pieces<QLine>(lines)) painter->drawLines(&piece, 1);
 }
 
 QRect MarkerGraph::clipRect() const
