@@ -45,12 +45,10 @@ void AfterChartsPainted::ChartReplotted()
 {
     if (chartsToReplot_ == 0 || --chartsToReplot_ > 0) return;
     timeout_.stop();
-    // Behind the paint the replots asked for, which Qt posts at low priority
-    // once a replot has returned: a timer alone would run the task before the
-    // charts are on the screen.
-    QTimer::singleShot(0, this, [this] {
-        QCoreApplication::postEvent(this, new QEvent(RunEvent), Qt::LowEventPriority);
-    });
+    // Behind the paint the replots asked for, which Qt posts at low priority:
+    // posted lower still, the task comes after it in the same pass of the
+    // event loop. A timer would fire before or after the paint, by chance.
+    QCoreApplication::postEvent(this, new QEvent(RunEvent), Qt::LowEventPriority - 1);
 }
 
 bool AfterChartsPainted::event(QEvent* event)

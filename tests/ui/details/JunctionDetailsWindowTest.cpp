@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -199,13 +200,26 @@ private slots:
         for (int k = 0; k < TFormJunctionDetails::ChartCount; ++k)
             connect(&Details().ChartPlot(k), &QCustomPlot::afterReplot, this,
                     [&order] { order << QStringLiteral("details replotted"); });
-        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
-        QCOMPARE(ShownTexts().first(), QStringLiteral("—"));  // not drawn inside the press
-        QTRY_COMPARE(order.count(QStringLiteral("details replotted")), int(TFormJunctionDetails::ChartCount));
-        const qsizetype replotted = order.indexOf(QStringLiteral("main replotted"));
-        const qsizetype painted = order.indexOf(QStringLiteral("main painted"), replotted);
-        QVERIFY2(replotted >= 0 && painted > replotted && order.indexOf(QStringLiteral("details replotted")) > painted,
-                 qPrintable(order.join(", ")));
+        // Presses in a row, the same inputs and others: every time alike.
+        for (const char* bias : {"-1", "-1", "0.3", "0.3", "0.5", "-1"}) {
+            SetInput("EditBias", QString::fromUtf8(bias));
+            const QStringList before = ShownTexts();
+            window_->findChild<QPushButton*>("ButtonCalcuationIV")->click();
+            QCOMPARE(ShownTexts(), before);  // not drawn inside the press
+            // The event loop as busy as it can be: nothing waits for a timer.
+            QElapsedTimer waited;
+            waited.start();
+            while (order.count(QStringLiteral("details replotted")) < TFormJunctionDetails::ChartCount &&
+                   waited.elapsed() < 5000)
+                QCoreApplication::processEvents();
+            const qsizetype replotted = order.indexOf(QStringLiteral("main replotted"));
+            const qsizetype painted = order.indexOf(QStringLiteral("main painted"), replotted);
+            QVERIFY2(replotted >= 0 && painted > replotted &&
+                         order.indexOf(QStringLiteral("details replotted")) > painted,
+                     qPrintable(order.join(", ")));
+            QTest::qWait(20);
+            order.clear();
+        }
         QVERIFY(ShownTexts().first() != QStringLiteral("—"));
     }
 

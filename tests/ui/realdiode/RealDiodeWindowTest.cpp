@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -66,6 +68,32 @@ std::vector<std::pair<double, double>> PointsOf(QCustomPlot& plot, int g)
         points.emplace_back(it->key, it->value);
     return points;
 }
+
+// Handles a window's update requests itself, so that it sees the moment its
+// paint has ended, and notes there whether `check` holds.
+class PaintEndWatch : public QObject {
+public:
+    PaintEndWatch(QWidget& window, std::function<void()> atEnd) : window_(window), atEnd_(std::move(atEnd))
+    {
+        window_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &window_ || event->type() != QEvent::UpdateRequest || handling_) return false;
+        handling_ = true;
+        QCoreApplication::sendEvent(&window_, event);
+        handling_ = false;
+        atEnd_();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> atEnd_;
+    bool handling_ = false;
+};
 
 }  // namespace
 
@@ -273,6 +301,32 @@ private slots:
         // At 0.4 V diffusion in the neutral regions carries nearly all of it.
         QVERIFY2(std::fabs(outside04 / everywhere04 - 1) < 0.02,
                  qPrintable(QStringLiteral("%1 vs %2").arg(outside04).arg(everywhere04)));
+    }
+
+    // A press shows the main charts first: the solve starts after the main
+    // window has painted them, press after press, with the event loop as
+    // busy as it can be.
+    void solveStartsAfterTheMainChartsArePainted()
+    {
+        Link().Open();
+        int replotted = 0;
+        for (const char* name : {"ChartIV", "ChartLnIV", "ChartEnergyBand", "ChartVoltage"})
+            connect(window_->findChild<QCustomPlot*>(name), &QCustomPlot::afterReplot, this, [&replotted] { ++replotted; });
+        QList<bool> solvingAtPaintEnd;
+        PaintEndWatch watch(*window_, [&] {
+            if (replotted == 4) solvingAtPaintEnd << Link().Solving().Busy();
+        });
+        for (const char* bias : {"0.3", "0.3", "0.5", "-1", "-1", "0.2", "0.2", "0.4"}) {
+            SetInput("EditBias", QString::fromUtf8(bias));
+            replotted = 0;
+            solvingAtPaintEnd.clear();
+            window_->findChild<QPushButton*>("ButtonCalcuationIV")->click();
+            QElapsedTimer waited;
+            waited.start();
+            while (solvingAtPaintEnd.isEmpty() && waited.elapsed() < SolveTimeout) QCoreApplication::processEvents();
+            QCOMPARE(solvingAtPaintEnd, QList<bool>({false}));
+            QVERIFY(WaitForSolution(QString::fromUtf8(bias).toDouble()));
+        }
     }
 
     void newerRunLeavesOnlyTheNewerResult()
