@@ -1,7 +1,7 @@
 // The real junction window beside the main one, on the offscreen platform:
 // Calculate → the end of the main window's paint with its four charts
 // redrawn, with the window closed and open (the solve that follows is waited
-// for outside the timing, so each press starts alike);
+// for outside the timing, and each press starts after the same pause);
 // Calculate → the window's six charts redrawn with the solve; one Up-key step
 // of the bias with the window open, to the main charts and to the window's.
 #include "Bandwell.h"
@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -65,6 +68,11 @@ void CalculateToMainChartsRedrawn(benchmark::State& state)
         state.SetIterationTime(paint.WaitSeconds());
         if (open) WaitForSolve(window);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        // Both cases start the next press from a processor that has been
+        // idle as long: on a virtual machine a press after a pause (the
+        // solve's) costs about half again as much as one straight after
+        // another, whatever it does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 
