@@ -2,7 +2,6 @@
 
 #include "AxisLabelText.h"
 #include "ChartAxisTickers.h"
-#include "ChartGraphs.h"
 #include "ChartNavigator.h"
 #include "JapaneseFont.h"
 #include "Retranslate.h"
@@ -146,6 +145,22 @@ void ConfigureFrameAxis(QCPAxis& axis)
     axis.grid()->setVisible(false);
 }
 
+// A point series whose marker stays whole when its point lies on the edge
+// of the plot area (the operating point at -1 V sits in a corner), at the
+// size it has now (a scaled window's, high contrast's).
+class MarkerGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    QRect clipRect() const override
+    {
+        const QCPScatterStyle& marker = scatterStyle();
+        const int reach = static_cast<int>(std::ceil((marker.size() + marker.pen().widthF()) / 2)) + 1;
+        return QCPGraph::clipRect().adjusted(-reach, -reach, reach, reach);
+    }
+};
+
 void ConfigureGraph(QCPGraph& graph, const SeriesSettings& settings)
 {
     const QColor colour = QColor::fromRgb(settings.Colour);
@@ -283,8 +298,8 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     // Graphs in series order: drawn in this order, each over the ones before,
     // clipped to the plot area.
     for (const SeriesSettings& graphSettings : series) {
-        QCPGraph* graph = graphSettings.Points ? static_cast<QCPGraph*>(new MarkerGraph(plot.xAxis, plot.yAxis))
-                                               : new CurveGraph(plot.xAxis, plot.yAxis);
+        QCPGraph* graph = graphSettings.Points ? new MarkerGraph(plot.xAxis, plot.yAxis)
+                                               : plot.addGraph(plot.xAxis, plot.yAxis);
         ConfigureGraph(*graph, graphSettings);  // plottables always clip to their axis rect
     }
 

@@ -1,12 +1,10 @@
-// chart_tests: the label texts, the label places, the curves, the chart
-// panels and the hover readout, QtTest classes in one executable on the
-// offscreen platform.
+// chart_tests: the label texts, the label places, the chart panels and the
+// hover readout, QtTest classes in one executable on the offscreen platform.
 
 #include <QApplication>
 
 int RunAxisLabelTextTest(int argc, char** argv);
 int RunAxisLabelValuesTest(int argc, char** argv);
-int RunChartGraphsTest(int argc, char** argv);
 int RunChartPanelsTest(int argc, char** argv);
 int RunChartValueTracerTest(int argc, char** argv);
 
@@ -16,7 +14,6 @@ int main(int argc, char** argv)
     int failures = 0;
     failures += RunAxisLabelTextTest(argc, argv);
     failures += RunAxisLabelValuesTest(argc, argv);
-    failures += RunChartGraphsTest(argc, argv);
     failures += RunChartPanelsTest(argc, argv);
     failures += RunChartValueTracerTest(argc, argv);
     return failures;
