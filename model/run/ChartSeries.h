@@ -3,12 +3,13 @@
 #include "BandDiagram.h"
 #include "Curves.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
 // The points of one chart series, kept in ascending x. A point whose x
-// equals stored ones goes after them. Appending in ascending x is the cheap
-// way; a point below the last is inserted, moving those after it.
+// equals stored ones goes after them. Appending in decreasing x is cheap
+// too: it lands at the front.
 class ChartSeries {
 public:
     void Clear() { points_.clear(); }
@@ -24,15 +25,16 @@ public:
     std::size_t Count() const { return points_.size(); }
     // Throws BandwellError outside 0 … Count() - 1.
     const PlotPoint& At(std::size_t index) const;
-    // Every point, in ascending x.
-    const std::vector<PlotPoint>& Points() const { return points_; }
+    // A copy of every point, in ascending x.
+    std::vector<PlotPoint> Points() const { return {points_.begin(), points_.end()}; }
+    // Every point in ascending x, read where it is.
+    auto begin() const { return points_.begin(); }
+    auto end() const { return points_.end(); }
 
 private:
     void Insert(double x, double y);
 
-    // Kept between runs: Clear() leaves the capacity, so a new run of the
-    // same size appends without allocating.
-    std::vector<PlotPoint> points_;
+    std::deque<PlotPoint> points_;
 };
 
 // The curve a series draws, in words, as exports and readouts name it

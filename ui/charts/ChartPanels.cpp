@@ -14,10 +14,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -313,7 +311,7 @@ void ShowChartSeries(QCustomPlot& plot, Chart chart, const ChartSeriesSet& serie
     const int count = ChartSeriesSet::SeriesCount(chart);
     if (plot.graphCount() != count) ConfigureChartPanel(plot, chart);
 
-    for (int k = 0; k < count; ++k) SetGraphPoints(*plot.graph(k), series.At(chart, k).Points());
+    for (int k = 0; k < count; ++k) SetGraphPoints(*plot.graph(k), series.At(chart, k));
 
     ChartNavigator& navigator = ChartNavigator::Of(plot);
     if (settings.Left.Automatic) {
@@ -338,21 +336,29 @@ PointColumns ColumnsOf(const std::vector<PlotPoint>& points)
     return columns;
 }
 
-void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points)
+namespace {
+
+// Points in ascending x (equal x in their order) into a graph, built in one
+// pass and handed over whole: the container shares the vector instead of
+// copying it point by point.
+template <class Points>
+void SetAscendingPoints(QCPGraph& graph, const Points& points, std::size_t count)
 {
-    // Copied in one block and handed over whole: the container shares the
-    // vector instead of copying it point by point.
-    static_assert(sizeof(QCPGraphData) == sizeof(PlotPoint) && offsetof(PlotPoint, X) == 0 &&
-                      offsetof(PlotPoint, Y) == sizeof(double) && offsetof(QCPGraphData, key) == 0 &&
-                      offsetof(QCPGraphData, value) == sizeof(double) && std::is_trivially_copyable_v<QCPGraphData> &&
-                      std::is_trivially_copyable_v<PlotPoint>,
-                  "a point is a key and a value, in that order, in both");
-    QVector<QCPGraphData> data(static_cast<qsizetype>(points.size()));
-    if (!points.empty()) std::memcpy(static_cast<void*>(data.data()), points.data(), points.size() * sizeof(PlotPoint));
-    // The model keeps the points in ascending x, equal x in append order;
+    QVector<QCPGraphData> data(static_cast<qsizetype>(count));
+    QCPGraphData* out = data.data();
+    for (const PlotPoint& point : points) *out++ = QCPGraphData(point.X, point.Y);
     // QCustomPlot's own sort is not stable, so it is told not to sort.
     graph.data()->set(data, true);
 }
+
+}  // namespace
+
+void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points)
+{
+    SetAscendingPoints(graph, points, points.size());
+}
+
+void SetGraphPoints(QCPGraph& graph, const ChartSeries& series) { SetAscendingPoints(graph, series, series.Count()); }
 
 std::optional<QCPRange> AutomaticRange(const std::vector<std::vector<PlotPoint>>& curves, bool logarithmic,
                                        int marginParts)

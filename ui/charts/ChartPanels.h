@@ -98,6 +98,7 @@ PointColumns ColumnsOf(const std::vector<PlotPoint>& points);
 
 // Sets a graph's points, already in ascending x (equal x in their order).
 void SetGraphPoints(QCPGraph& graph, const std::vector<PlotPoint>& points);
+void SetGraphPoints(QCPGraph& graph, const ChartSeries& series);
 
 // The automatic range of a value axis: from the smallest to the largest y of
 // the curves that the axis can place (finite; above 0 on a logarithmic axis),
