@@ -14,6 +14,7 @@
 #include "RealDiodeLink.h"
 #include "RealDiodeWindow.h"
 #include "ResultsOut.h"
+#include "WindowPaintEnd.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +31,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 #include <thread>
 
 namespace {
@@ -68,32 +68,6 @@ std::vector<std::pair<double, double>> PointsOf(QCustomPlot& plot, int g)
         points.emplace_back(it->key, it->value);
     return points;
 }
-
-// Handles a window's update requests itself, so that it sees the moment its
-// paint has ended, and notes there whether `check` holds.
-class PaintEndWatch : public QObject {
-public:
-    PaintEndWatch(QWidget& window, std::function<void()> atEnd) : window_(window), atEnd_(std::move(atEnd))
-    {
-        window_.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != &window_ || event->type() != QEvent::UpdateRequest || handling_) return false;
-        handling_ = true;
-        QCoreApplication::sendEvent(&window_, event);
-        handling_ = false;
-        atEnd_();
-        return true;
-    }
-
-private:
-    QWidget& window_;
-    std::function<void()> atEnd_;
-    bool handling_ = false;
-};
 
 }  // namespace
 
@@ -313,7 +287,7 @@ private slots:
         for (const char* name : {"ChartIV", "ChartLnIV", "ChartEnergyBand", "ChartVoltage"})
             connect(window_->findChild<QCustomPlot*>(name), &QCustomPlot::afterReplot, this, [&replotted] { ++replotted; });
         QList<bool> solvingAtPaintEnd;
-        PaintEndWatch watch(*window_, [&] {
+        WindowPaintEnd watch(*window_, [&] {
             if (replotted == 4) solvingAtPaintEnd << Link().Solving().Busy();
         });
         for (const char* bias : {"0.3", "0.3", "0.5", "-1", "-1", "0.2", "0.2", "0.4"}) {
