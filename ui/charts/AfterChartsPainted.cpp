@@ -8,7 +8,8 @@
 
 namespace {
 constexpr QEvent::Type RunEvent = QEvent::User;
-}
+constexpr int TimeoutMilliseconds = 250;  // the longest wait for the charts' replot
+}  // namespace
 
 AfterChartsPainted::AfterChartsPainted(QWidget& window, std::vector<QCustomPlot*> charts, std::function<void()> task,
                                        QObject* parent)

@@ -22,10 +22,6 @@ public:
 
     void Schedule();
     void Cancel();
-    bool Pending() const { return pending_; }
-
-    // The longest wait for the charts' replot.
-    static constexpr int TimeoutMilliseconds = 250;
 
 protected:
     bool event(QEvent* event) override;

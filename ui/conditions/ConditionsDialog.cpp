@@ -5,6 +5,7 @@
 #include "ChartNavigator.h"
 #include "ChartPanels.h"
 #include "CurrentVoltage.h"
+#include "Curves.h"
 #include "HandlerGuard.h"
 #include "JapaneseFont.h"
 #include "Material.h"
@@ -27,8 +28,8 @@
 namespace {
 
 constexpr int TextPixels = 12;
-constexpr QRgb Red = 0xFFFF0000;
-constexpr QRgb Blue = 0xFF0000FF;
+constexpr QRgb Red = colours::Red;
+constexpr QRgb Blue = colours::Blue;
 constexpr QRgb Black = 0xFF000000;
 
 // U+3000 before the unit, as in the main window's titles.

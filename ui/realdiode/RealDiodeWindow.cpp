@@ -3,6 +3,7 @@
 #include "ChartNavigator.h"
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
+#include "Curves.h"
 #include "JapaneseFont.h"
 #include "NumberText.h"
 #include "Units.h"
@@ -26,9 +27,9 @@ constexpr int TextPixels = 12;
 constexpr int TitlePixels = 14;
 constexpr const char* NoValue = "—";
 
-constexpr QRgb Red = 0xFFFF0000;
-constexpr QRgb Blue = 0xFF0000FF;
-constexpr QRgb Lime = 0xFF00FF00;
+constexpr QRgb Red = colours::Red;
+constexpr QRgb Blue = colours::Blue;
+constexpr QRgb Lime = colours::Lime;
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb Grey = 0xFF606060;
 constexpr QRgb Faint = 0xFFB4B4B4;
