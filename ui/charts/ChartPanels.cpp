@@ -1,10 +1,12 @@
 #include "ChartPanels.h"
 
 #include "AxisLabelText.h"
+#include "CachingAxisPainter.h"
 #include "ChartAxisTickers.h"
 #include "ChartNavigator.h"
 #include "JapaneseFont.h"
 #include "Retranslate.h"
+#include "BatchedLineGraph.h"
 
 #include <qcustomplot.h>
 
@@ -287,6 +289,7 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     // one buffer of the rest, it costs no blend of its own at every paint.
     if (QCPLayer* overlay = plot.layer(QStringLiteral("overlay"))) overlay->setMode(QCPLayer::lmLogical);
 
+    for (QCPAxis* axis : {plot.xAxis, plot.yAxis, plot.xAxis2, plot.yAxis2}) UseCachingAxisPainter(*axis);
     ConfigureShownAxis(*plot.xAxis, bottom);
     ConfigureShownAxis(*plot.yAxis, left);
     ConfigureFrameAxis(*plot.xAxis2);
@@ -296,8 +299,8 @@ void ConfigureChartPlot(QCustomPlot& plot, const AxisSettings& bottom, const Axi
     // Graphs in series order: drawn in this order, each over the ones before,
     // clipped to the plot area.
     for (const SeriesSettings& graphSettings : series) {
-        QCPGraph* graph = graphSettings.Points ? new MarkerGraph(plot.xAxis, plot.yAxis)
-                                               : plot.addGraph(plot.xAxis, plot.yAxis);
+        QCPGraph* graph = graphSettings.Points ? static_cast<QCPGraph*>(new MarkerGraph(plot.xAxis, plot.yAxis))
+                                               : new BatchedLineGraph(plot.xAxis, plot.yAxis);
         ConfigureGraph(*graph, graphSettings);  // plottables always clip to their axis rect
     }
 
