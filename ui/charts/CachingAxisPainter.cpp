@@ -183,9 +183,13 @@ QByteArray CachingAxisPainter::generateLabelParameterHash() const
 
 void UseCachingAxisPainter(QCPAxis& axis)
 {
+    if (dynamic_cast<CachingAxisPainter*>(axis.*AxisPainterSlot::Member()) != nullptr) return;
+    ReplaceAxisPainter(axis, new CachingAxisPainter(axis.parentPlot()));
+}
+
+void ReplaceAxisPainter(QCPAxis& axis, QCPAxisPainterPrivate* painter)
+{
     QCPAxisPainterPrivate*& slot = axis.*AxisPainterSlot::Member();
-    if (dynamic_cast<CachingAxisPainter*>(slot) != nullptr) return;
-    auto* painter = new CachingAxisPainter(axis.parentPlot());
     const QCPAxisPainterPrivate& old = *slot;
     painter->type = old.type;
     painter->basePen = old.basePen;

@@ -65,6 +65,9 @@ private:
     mutable QByteArray hash_;
 };
 
-// Gives the axis a CachingAxisPainter with every setting of its present one;
-// nothing when it has one already.
+// Gives the axis `painter` (which it then owns) with every setting of its
+// present one.
+void ReplaceAxisPainter(QCPAxis& axis, QCPAxisPainterPrivate* painter);
+
+// Gives the axis a CachingAxisPainter; nothing when it has one already.
 void UseCachingAxisPainter(QCPAxis& axis);

@@ -1,10 +1,12 @@
-// chart_tests: the label texts, the label places, the chart panels and the
-// hover readout, QtTest classes in one executable on the offscreen platform.
+// chart_tests: the label texts, the label places, the chart panels, their
+// drawing against QCustomPlot's and the hover readout, QtTest classes in one
+// executable on the offscreen platform.
 
 #include <QApplication>
 
 int RunAxisLabelTextTest(int argc, char** argv);
 int RunAxisLabelValuesTest(int argc, char** argv);
+int RunChartDrawingTest(int argc, char** argv);
 int RunChartPanelsTest(int argc, char** argv);
 int RunChartValueTracerTest(int argc, char** argv);
 
@@ -15,6 +17,7 @@ int main(int argc, char** argv)
     failures += RunAxisLabelTextTest(argc, argv);
     failures += RunAxisLabelValuesTest(argc, argv);
     failures += RunChartPanelsTest(argc, argv);
+    failures += RunChartDrawingTest(argc, argv);
     failures += RunChartValueTracerTest(argc, argv);
     return failures;
 }
