@@ -8,16 +8,27 @@
 
 void ChartSeries::Insert(double x, double y)
 {
-    const auto after = std::upper_bound(points_.begin(), points_.end(), x,
-                                        [](double value, const PlotPoint& p) { return value < p.X; });
-    points_.insert(after, {x, y});
+    const auto firstAfter = [this, x] {
+        return std::upper_bound(begin(), end(), x, [](double value, const PlotPoint& p) { return value < p.X; });
+    };
+    if (firstAfter() != begin()) {
+        points_.insert(firstAfter(), {x, y});
+        return;
+    }
+    // Before every point, with no room left there: room for as many points
+    // again as there are, so that a run appended in decreasing x costs a
+    // constant time per point.
+    const std::size_t room = std::max<std::size_t>(Count(), 16);
+    points_.insert(begin(), room, PlotPoint{});
+    first_ += room;
+    points_[--first_] = {x, y};
 }
 
 const PlotPoint& ChartSeries::At(std::size_t index) const
 {
-    if (index >= points_.size())
+    if (index >= Count())
         throw BandwellError("Series point index out of range (" + std::to_string(index) + ")");
-    return points_[index];
+    return points_[first_ + index];
 }
 
 ChartSeries& ChartSeriesSet::At(Chart chart, int index)

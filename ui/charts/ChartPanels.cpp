@@ -347,9 +347,15 @@ namespace {
 template <class Points>
 void SetAscendingPoints(QCPGraph& graph, const Points& points, std::size_t count)
 {
-    QVector<QCPGraphData> data(static_cast<qsizetype>(count));
+    // Filled with a copy, then written member by member: QCPGraphData's
+    // constructors are calls into the library, two per point.
+    QVector<QCPGraphData> data(static_cast<qsizetype>(count), QCPGraphData(0.0, 0.0));
     QCPGraphData* out = data.data();
-    for (const PlotPoint& point : points) *out++ = QCPGraphData(point.X, point.Y);
+    for (const PlotPoint& point : points) {
+        out->key = point.X;
+        out->value = point.Y;
+        ++out;
+    }
     // QCustomPlot's own sort is not stable, so it is told not to sort.
     graph.data()->set(data, true);
 }

@@ -45,6 +45,12 @@ TEST(ChartSeries, DecreasingAppendsEndUpIncreasing)
     EXPECT_EQ(s.At(99999).Y, -100000.0);
     s.Clear();
     EXPECT_EQ(s.Count(), 0u);
+
+    // A cleared series starts again from nothing, at both ends and between.
+    for (const auto& [x, y] : {std::pair{2.0, 1.0}, {1.0, 2.0}, {3.0, 3.0}, {0.0, 4.0}, {1.5, 5.0}}) s.Append(x, y);
+    const std::vector<std::pair<double, double>> expected{{0, 4}, {1, 2}, {1.5, 5}, {2, 1}, {3, 3}};
+    EXPECT_EQ(Points(s), expected);
+    EXPECT_EQ(s.Points().size(), expected.size());
 }
 
 TEST(ChartSeries, ReadingOutsideIsAnError)
