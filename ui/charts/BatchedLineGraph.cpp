@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -11,10 +12,10 @@ bool IsPlaced(const QPointF& point) { return !std::isnan(point.x()) && !std::isn
 int Sign(int value) { return (value > 0) - (value < 0); }
 
 // Hands over the segments of `batch` in one call and starts a new batch.
-void Flush(QCPPainter& painter, QVector<QLine>& batch)
+void Flush(QCPPainter& painter, std::vector<QLine>& batch)
 {
-    if (batch.isEmpty()) return;
-    painter.QPainter::drawLines(batch.constData(), static_cast<int>(batch.size()));
+    if (batch.empty()) return;
+    painter.QPainter::drawLines(batch.data(), static_cast<int>(batch.size()));
     batch.clear();
 }
 
@@ -45,8 +46,8 @@ void BatchedLineGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>&
     // Each segment between two placed points, in order, rounded to whole
     // pixels as an unsmoothed QCPPainter rounds a line; a point that is not a
     // number leaves a gap.
-    QVector<QLine> batch;
-    batch.reserve(lines.size());
+    std::vector<QLine> batch;
+    batch.reserve(static_cast<std::size_t>(lines.size()));
     int runX = 0;  // the way the batch runs along each axis: -1, +1, 0 not yet
     int runY = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -63,7 +64,7 @@ void BatchedLineGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>&
             if (x != 0) runX = x;
             if (y != 0) runY = y;
         }
-        batch.append(segment);
+        batch.push_back(segment);
     }
     Flush(*painter, batch);
 }
