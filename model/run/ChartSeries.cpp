@@ -8,11 +8,10 @@
 
 void ChartSeries::Insert(double x, double y)
 {
-    const auto firstAfter = [this, x] {
-        return std::upper_bound(begin(), end(), x, [](double value, const PlotPoint& p) { return value < p.X; });
-    };
-    if (firstAfter() != begin()) {
-        points_.insert(firstAfter(), {x, y});
+    const auto after =
+        std::upper_bound(begin(), end(), x, [](double value, const PlotPoint& p) { return value < p.X; });
+    if (after != begin()) {
+        points_.insert(after, {x, y});
         return;
     }
     // Before every point, with no room left there: room for as many points

@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,8 +41,13 @@ void BatchedLineGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>&
         pen.setWidth(0);
         painter->setPen(pen);
     }
+    // Wider than a pixel on the device in every direction: stroked by the
+    // rasterizer, segment by segment. Anything thinner is treated as one pixel
+    // wide, which is safe either way.
     const QPen& pen = painter->pen();
-    const bool wide = !pen.isCosmetic() && pen.widthF() > 1.0;
+    const QTransform& device = painter->deviceTransform();
+    const double scale = std::min(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    const bool wide = !pen.isCosmetic() && pen.widthF() * scale > 1.0;
 
     // Each segment between two placed points, in order, rounded to whole
     // pixels as an unsmoothed QCPPainter rounds a line; a point that is not a

@@ -168,7 +168,7 @@ void CachingAxisPainter::DrawTitle(QCPPainter& painter)
 
 CachingAxisPainter::LabelParameters CachingAxisPainter::Parameters() const
 {
-    return {tickLabelRotation, tickLabelSide,         substituteExponent, numberMultiplyCross,
+    return {tickLabelRotation,       tickLabelSide,  substituteExponent, numberMultiplyCross,
             abbreviateDecimalPowers, tickLabelColor, tickLabelFont};
 }
 
@@ -191,6 +191,9 @@ void UseCachingAxisPainter(QCPAxis& axis)
 void ReplaceAxisPainter(QCPAxis& axis, QCPAxisPainterPrivate* painter)
 {
     QCPAxisPainterPrivate*& slot = axis.*AxisPainterSlot::Member();
+    // QCustomPlot keeps some of the axis's settings only here (paddings, tick
+    // lengths, label side, line endings); the rest it hands over before each
+    // drawing, and they are carried over too.
     const QCPAxisPainterPrivate& old = *slot;
     painter->type = old.type;
     painter->basePen = old.basePen;

@@ -9,7 +9,7 @@
 // QCustomPlot's axis painter with less work at every replot on the screen,
 // drawing the same pixels:
 // - the axis title comes from a picture drawn once (laying its text out again
-//   at every replot was a tenth of a press);
+//   at every replot cost some 7 % of a Calculate press);
 // - the tick marks go to the paint engine in one call per pen (ticks on one
 //   axis never touch, so the line stroker draws each as it would alone);
 // - the tick labels' parameter text, by which QCustomPlot knows when its

@@ -1,12 +1,12 @@
 #include "ChartPanels.h"
 
 #include "AxisLabelText.h"
+#include "BatchedLineGraph.h"
 #include "CachingAxisPainter.h"
 #include "ChartAxisTickers.h"
 #include "ChartNavigator.h"
 #include "JapaneseFont.h"
 #include "Retranslate.h"
-#include "BatchedLineGraph.h"
 
 #include <qcustomplot.h>
 
