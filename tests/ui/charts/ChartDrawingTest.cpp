@@ -225,13 +225,16 @@ private slots:
         QVERIFY(Inked(ownImage) > 1000);
         QCOMPARE(Differing(Drawn(*caching), ownImage), 0);
 
-        // The title's picture follows a new text, font and colour.
+        // The title's picture follows a new text, font and colour, and the
+        // tick labels a new font and colour.
         for (QCustomPlot* plot : {own.get(), caching.get()}) {
             Titles(*plot, QStringLiteral("Another title [A]"), QStringLiteral("Ein anderer Titel"));
             QFont font = plot->yAxis->labelFont();
             font.setPixelSize(15);
             plot->yAxis->setLabelFont(font);
             plot->xAxis->setLabelColor(Qt::darkBlue);
+            plot->xAxis->setTickLabelFont(font);
+            plot->yAxis->setTickLabelColor(Qt::darkRed);
         }
         const QImage changed = Drawn(*own);
         QVERIFY(Differing(changed, ownImage) > 0);
