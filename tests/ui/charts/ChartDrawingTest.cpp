@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -33,8 +34,7 @@ QImage Drawn(QCustomPlot& plot)
     return plot.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Pixels of the image that are neither the first pixel's colour nor white:
-// something was drawn.
+// Pixels of another colour than the corner's: something was drawn.
 int Inked(const QImage& image)
 {
     int count = 0;
@@ -44,8 +44,10 @@ int Inked(const QImage& image)
     return count;
 }
 
+// Pixels that differ; every pixel when the sizes do.
 int Differing(const QImage& a, const QImage& b)
 {
+    if (a.size() != b.size()) return a.width() * a.height();
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
@@ -78,8 +80,8 @@ std::unique_ptr<QCustomPlot> CurvePlot(bool batched, const Points& points, qreal
     return plot;
 }
 
-// A random walk turning at almost every point, a few hundred points per pixel
-// column at the densest, with stretches beyond the plot area.
+// A random walk turning at almost every point, up to a dozen points per pixel
+// column, with stretches beyond the plot area.
 Points Wiggle(int count, quint32 seed)
 {
     QRandomGenerator random(seed);
