@@ -3,6 +3,7 @@
 // the tracer's layer; the hint on the mouse actions comes once.
 
 #include "CalculationRun.h"
+#include "ChartMetaType.h"
 #include "ChartPanels.h"
 #include "ChartValueTracer.h"
 #include "MemoryWindow.h"
@@ -16,8 +17,6 @@
 
 #include <cmath>
 #include <memory>
-
-Q_DECLARE_METATYPE(Chart)
 
 namespace {
 
@@ -194,14 +193,13 @@ private slots:
         const QRect area = plot.axisRect()->rect();
         Move(plot, area.center());
         QCOMPARE(layer.mode(), QCPLayer::lmBuffered);
-        int replots = 0;
-        connect(&plot, &QCustomPlot::afterReplot, this, [&replots] { ++replots; });
+        QSignalSpy replots(&plot, &QCustomPlot::afterReplot);  // disconnects when the test function returns
         for (int x = area.left() + 5; x < area.right(); x += 7) {
             Move(plot, QPoint(x, area.center().y()));
             QVERIFY(tracer.IsShown());
             QVERIFY(tracer.ShownText().startsWith(QStringLiteral("電位\n")));
         }
-        QCOMPARE(replots, 0);
+        QCOMPARE(replots.count(), 0);
 
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&plot, &leave);
@@ -220,7 +218,7 @@ private slots:
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&plot, &release);
         ResetChartZoom(plot);
-        QTRY_VERIFY(replots > 0);
+        QTRY_VERIFY(replots.count() > 0);
         QCOMPARE(layer.mode(), QCPLayer::lmLogical);
     }
 

@@ -196,9 +196,10 @@ private slots:
         QStringList order;
         auto* mainChart = window_->findChild<QCustomPlot*>("ChartVoltage");
         EventRecorder paints(*mainChart, QEvent::Paint, order, QStringLiteral("main painted"));
-        connect(mainChart, &QCustomPlot::afterReplot, this, [&order] { order << QStringLiteral("main replotted"); });
+        const QObject scope;  // ends the connections with this test function
+        connect(mainChart, &QCustomPlot::afterReplot, &scope, [&order] { order << QStringLiteral("main replotted"); });
         for (int k = 0; k < TFormJunctionDetails::ChartCount; ++k)
-            connect(&Details().ChartPlot(k), &QCustomPlot::afterReplot, this,
+            connect(&Details().ChartPlot(k), &QCustomPlot::afterReplot, &scope,
                     [&order] { order << QStringLiteral("details replotted"); });
         // Presses in a row, the same inputs and others: every time alike.
         for (const char* bias : {"-1", "-1", "0.3", "0.3", "0.5", "-1"}) {

@@ -284,8 +284,9 @@ private slots:
     {
         Link().Open();
         int replotted = 0;
+        const QObject scope;  // ends the connections with this test function
         for (const char* name : {"ChartIV", "ChartLnIV", "ChartEnergyBand", "ChartVoltage"})
-            connect(window_->findChild<QCustomPlot*>(name), &QCustomPlot::afterReplot, this, [&replotted] { ++replotted; });
+            connect(window_->findChild<QCustomPlot*>(name), &QCustomPlot::afterReplot, &scope, [&replotted] { ++replotted; });
         QList<bool> solvingAtPaintEnd;
         WindowPaintEnd watch(*window_, [&] {
             if (replotted == 4) solvingAtPaintEnd << Link().Solving().Busy();
@@ -322,7 +323,8 @@ private slots:
             return SolveRealDiode(request, never, progress);
         });
         QList<double> solved;
-        connect(&Link().Solving(), &RealDiodeSolving::Solved, this,
+        const QObject scope;  // ends the connection with this test function
+        connect(&Link().Solving(), &RealDiodeSolving::Solved, &scope,
                 [&solved](std::shared_ptr<const RealDiodeShown> shown) { solved << shown->Result.Request.Parameters.Bias; });
 
         SetInput("EditBias", "0.3");

@@ -134,7 +134,8 @@ private slots:
         QLineEdit* edit = Edit(EditNames[field]);
         Focus(edit);
         QStringList written;
-        connect(edit, &QLineEdit::textChanged, this, [&written](const QString& text) { written << text; });
+        const QObject scope;  // ends the connection with this test function
+        connect(edit, &QLineEdit::textChanged, &scope, [&written](const QString& text) { written << text; });
 
         QTest::keyClick(edit, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(!written.isEmpty());
@@ -224,7 +225,8 @@ private slots:
         QLineEdit* bias = Edit("EditBias");
         Focus(bias);
         int steps = 0;
-        connect(bias, &QLineEdit::textChanged, this, [&steps] { ++steps; });
+        const QObject scope;  // ends the connection with this test function
+        connect(bias, &QLineEdit::textChanged, &scope, [&steps] { ++steps; });
         for (int i = 0; i < 5; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0);
             QApplication::sendEvent(bias, &repeat);
