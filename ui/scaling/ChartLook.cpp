@@ -1,5 +1,7 @@
 #include "ChartLook.h"
 
+#include "ScreenFit.h"
+
 #include <qcustomplot.h>
 
 #include <cmath>
@@ -30,8 +32,6 @@ bool Keep(QObject& part)
     part.setProperty(DesignKept, true);
     return true;
 }
-
-int ScaledLength(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
 
 // QCustomPlot draws a curve whose pen is 1 pixel wide (to its fuzzy
 // comparison) as a cosmetic line of one device pixel, whatever the device

@@ -17,11 +17,12 @@ bool Fits(const QSize& design, double scale, const ScreenRoom& room)
 
 }  // namespace
 
+int ScaledLength(int design, double scale) { return static_cast<int>(std::lround(design * scale)); }
+
 QRect ScaledRect(const QRect& design, double scale)
 {
-    return QRect(static_cast<int>(std::lround(design.x() * scale)), static_cast<int>(std::lround(design.y() * scale)),
-                 static_cast<int>(std::lround(design.width() * scale)),
-                 static_cast<int>(std::lround(design.height() * scale)));
+    return QRect(ScaledLength(design.x(), scale), ScaledLength(design.y(), scale), ScaledLength(design.width(), scale),
+                 ScaledLength(design.height(), scale));
 }
 
 QSize ScaledSize(const QSize& design, double scale) { return ScaledRect(QRect(QPoint(), design), scale).size(); }

@@ -18,6 +18,9 @@ struct ScreenRoom {
 inline constexpr double LargestScale = 2.0;
 inline constexpr double ScaleStep = 0.1;
 
+// A design length at scale s: times s, rounded.
+int ScaledLength(int design, double scale);
+
 // A design rectangle at scale s: left, top, width and height each times s, rounded.
 QRect ScaledRect(const QRect& design, double scale);
 QSize ScaledSize(const QSize& design, double scale);

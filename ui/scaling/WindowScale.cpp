@@ -27,8 +27,6 @@ std::vector<WindowScale*>& AllScalers()
     return scalers;
 }
 
-int ScaledLength(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
-
 QMargins ScaledMargins(const QMargins& margins, double scale)
 {
     return QMargins(ScaledLength(margins.left(), scale), ScaledLength(margins.top(), scale),

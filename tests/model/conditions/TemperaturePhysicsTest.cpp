@@ -8,7 +8,7 @@
 
 namespace {
 
-JunctionParameters Junction(double ndPerCm3, double naPerCm3, double areaMm2 = 1.0)
+JunctionParameters ParametersOf(double ndPerCm3, double naPerCm3, double areaMm2 = 1.0)
 {
     JunctionParameters p;
     p.DonorDensity = ndPerCm3 * 1e6;
@@ -38,7 +38,7 @@ class SiliconSaturationCurrent : public testing::TestWithParam<Doping> {};
 // about five from 300 to 310 K; the doping and area cancel in the ratio.
 TEST_P(SiliconSaturationCurrent, GrowsFourToSixFoldFrom300To310Kelvin)
 {
-    const JunctionParameters p = Junction(GetParam().Nd, GetParam().Na, GetParam().Area);
+    const JunctionParameters p = ParametersOf(GetParam().Nd, GetParam().Na, GetParam().Area);
     const double ratio =
         SaturationCurrentAt(Material::Silicon, 310, p) / SaturationCurrentAt(Material::Silicon, 300, p);
     EXPECT_GT(ratio, 4.0);
@@ -56,7 +56,7 @@ class SiliconForwardVoltage : public testing::TestWithParam<Doping> {};
 // ∝ T^2.75·exp(−Eg/Vt) (ni² ∝ T³, √(D/τ) ∝ T^-0.25), Eg from Varshni.
 TEST_P(SiliconForwardVoltage, FallsAbout2MillivoltsPerKelvinAtOneTenthMilliampere)
 {
-    const JunctionParameters p = Junction(GetParam().Nd, GetParam().Na, GetParam().Area);
+    const JunctionParameters p = ParametersOf(GetParam().Nd, GetParam().Na, GetParam().Area);
     const double current = 1e-4;
     const double h = 0.5;
     const auto v = [&](double t) { return ForwardVoltageAt(ConstantsFor({Material::Silicon, t}), p, current); };
@@ -79,7 +79,7 @@ TEST(DiffusionPotential, GermaniumBelowSiliconBelowGalliumArsenideForEqualDoping
 {
     for (double n : {1e14, 1e15, 1e16, 1e17, 1e18})
         for (double t : {77.0, 200.0, 300.0, 400.0, 500.0}) {
-            const JunctionParameters p = Junction(n, n);
+            const JunctionParameters p = ParametersOf(n, n);
             const double ge = DiffusionPotentialAt(Material::Germanium, t, p);
             const double si = DiffusionPotentialAt(Material::Silicon, t, p);
             const double gaas = DiffusionPotentialAt(Material::GalliumArsenide, t, p);
@@ -93,7 +93,7 @@ TEST(DiffusionPotential, FallsWithTemperatureForEveryMaterialAndDoping)
     for (Material m : AllMaterials)
         for (const Doping& d : {Doping{1e14, 1e14, 1}, Doping{1e15, 1e15, 1}, Doping{1e18, 1e14, 1},
                                 Doping{1e18, 1e18, 1}}) {
-            const std::vector<TemperaturePoint> scan = ScanTemperatures(m, Junction(d.Nd, d.Na), 1e-4);
+            const std::vector<TemperaturePoint> scan = ScanTemperatures(m, ParametersOf(d.Nd, d.Na), 1e-4);
             ASSERT_EQ(scan.size(), 424u);
             EXPECT_EQ(scan.front().Temperature, 77.0);
             EXPECT_EQ(scan.back().Temperature, 500.0);
@@ -109,7 +109,7 @@ TEST(DiffusionPotential, ApproachesTheBandGapAsTheTemperatureFalls)
     // the gap for every material, at 1E16 on both sides (far from degeneracy).
     for (Material m : AllMaterials) {
         const MaterialConstants c = ConstantsFor({m, 77});
-        const double vbi = DiffusionPotentialAt(m, 77, Junction(1e16, 1e16));
+        const double vbi = DiffusionPotentialAt(m, 77, ParametersOf(1e16, 1e16));
         EXPECT_LT(vbi, c.BandGap);
         EXPECT_GT(vbi, c.BandGap - 0.15) << MaterialKey(m);
     }
@@ -118,14 +118,14 @@ TEST(DiffusionPotential, ApproachesTheBandGapAsTheTemperatureFalls)
 TEST(TemperatureScan, AtReferenceTemperatureMatchesTheRunsOwnFigures)
 {
     // Silicon defaults: Vbi 0.5915006 V and Is 2.335716e-13 A at 300 K.
-    const std::vector<TemperaturePoint> scan = ScanTemperatures(Material::Silicon, Junction(1e15, 1e15), 1e-4);
+    const std::vector<TemperaturePoint> scan = ScanTemperatures(Material::Silicon, ParametersOf(1e15, 1e15), 1e-4);
     const TemperaturePoint& at300 = scan.at(300 - 77);
     EXPECT_EQ(at300.Temperature, 300.0);
     EXPECT_NEAR(at300.DiffusionPotential, 0.5915006, 1e-7);
     EXPECT_NEAR(at300.SaturationCurrent, 2.335716e-13, 1e-19);
     // The forward voltage carries the current back through the diode formula.
     const MaterialConstants c = ConstantsFor({});
-    JunctionParameters p = Junction(1e15, 1e15);
+    JunctionParameters p = ParametersOf(1e15, 1e15);
     p.Bias = at300.ForwardVoltage;
     JunctionResults r;
     physics::ComputeOperatingPoint(c, p, r);
@@ -138,7 +138,7 @@ TEST(TemperatureScan, CurrentsStayFiniteAndPositiveAcrossTheWholeRange)
     // a number, never 0 and never an overflow.
     for (Material m : AllMaterials)
         for (const Doping& d : {Doping{1e14, 1e14, 0.1}, Doping{1e18, 1e18, 100}})
-            for (const TemperaturePoint& point : ScanTemperatures(m, Junction(d.Nd, d.Na, d.Area), 1e-4)) {
+            for (const TemperaturePoint& point : ScanTemperatures(m, ParametersOf(d.Nd, d.Na, d.Area), 1e-4)) {
                 EXPECT_GT(point.SaturationCurrent, 0.0);
                 EXPECT_TRUE(std::isnormal(point.SaturationCurrent));
                 EXPECT_TRUE(std::isfinite(point.ForwardVoltage));
@@ -151,11 +151,11 @@ TEST(ConditionNotes, NearIntrinsicWhereNiComesWithinAFactorTenOfTheLighterDoping
     // Silicon at 500 K, 1E15 on both sides: ni ≈ 2.6E14 cm^-3, Vbi ≈ 0.11 V.
     const MaterialConstants hot = ConstantsFor({Material::Silicon, 500});
     EXPECT_NEAR(hot.IntrinsicDensity / 1e6, 2.6e14, 0.1e14);
-    EXPECT_NEAR(DiffusionPotentialAt(Material::Silicon, 500, Junction(1e15, 1e15)), 0.11, 0.01);
-    EXPECT_TRUE(NearIntrinsic(hot, Junction(1e15, 1e15)));
-    EXPECT_TRUE(NearIntrinsic(hot, Junction(1e18, 1e15)));
-    EXPECT_FALSE(NearIntrinsic(hot, Junction(1e16, 1e16)));
-    EXPECT_FALSE(NearIntrinsic(ConstantsFor({}), Junction(1e14, 1e14)));
+    EXPECT_NEAR(DiffusionPotentialAt(Material::Silicon, 500, ParametersOf(1e15, 1e15)), 0.11, 0.01);
+    EXPECT_TRUE(NearIntrinsic(hot, ParametersOf(1e15, 1e15)));
+    EXPECT_TRUE(NearIntrinsic(hot, ParametersOf(1e18, 1e15)));
+    EXPECT_FALSE(NearIntrinsic(hot, ParametersOf(1e16, 1e16)));
+    EXPECT_FALSE(NearIntrinsic(ConstantsFor({}), ParametersOf(1e14, 1e14)));
     EXPECT_TRUE(BelowFreezeOut(77));
     EXPECT_FALSE(BelowFreezeOut(150));
 }

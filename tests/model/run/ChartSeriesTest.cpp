@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::pair<double, double>> Points(const ChartSeries& s)
+std::vector<std::pair<double, double>> PairsOf(const ChartSeries& s)
 {
     std::vector<std::pair<double, double>> points;
     for (std::size_t i = 0; i < s.Count(); ++i) points.emplace_back(s.At(i).X, s.At(i).Y);
@@ -32,7 +32,7 @@ TEST(ChartSeries, KeepsAscendingX)
     for (const auto& c : cases) {
         ChartSeries s;
         for (const auto& [x, y] : c.appended) s.Append(x, y);
-        EXPECT_EQ(Points(s), c.stored);
+        EXPECT_EQ(PairsOf(s), c.stored);
     }
 }
 
@@ -49,7 +49,7 @@ TEST(ChartSeries, DecreasingAppendsEndUpIncreasing)
     // A cleared series starts again from nothing, at both ends and between.
     for (const auto& [x, y] : {std::pair{2.0, 1.0}, {1.0, 2.0}, {3.0, 3.0}, {0.0, 4.0}, {1.5, 5.0}}) s.Append(x, y);
     const std::vector<std::pair<double, double>> expected{{0, 4}, {1, 2}, {1.5, 5}, {2, 1}, {3, 3}};
-    EXPECT_EQ(Points(s), expected);
+    EXPECT_EQ(PairsOf(s), expected);
     EXPECT_EQ(s.Points().size(), expected.size());
 }
 

@@ -6,6 +6,7 @@
 #include "BatchedLineGraph.h"
 #include "CachingAxisPainter.h"
 #include "CalculationRun.h"
+#include "ChartMetaType.h"
 #include "ChartPanels.h"
 #include "MemoryWindow.h"
 
@@ -19,8 +20,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-
-Q_DECLARE_METATYPE(Chart)
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "AxisLabelText.h"
 #include "CalculationRun.h"
 #include "ChartAxisTickers.h"
+#include "ChartMetaType.h"
 #include "ChartPanels.h"
 #include "JapaneseFont.h"
 #include "MemoryWindow.h"
@@ -28,8 +29,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-
-Q_DECLARE_METATYPE(Chart)
 
 namespace {
 

@@ -243,8 +243,6 @@ QString AccessibleName(QWidget* widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-} // namespace
-
 // Waits, bounded, for the loads counted by a loadFinished spy.
 #define WAIT_FOR_LOADS(spy, n) QTRY_VERIFY_WITH_TIMEOUT((spy).count() >= (n), LoadTimeout)
 
@@ -795,6 +793,8 @@ private slots:
 
     void cleanupTestCase() { mainWindow_.reset(); }
 };
+
+} // namespace
 
 // Under AddressSanitizer: Chromium inside libQt6WebEngineCore (built without
 // the sanitizer) frees some objects with a sized delete of another size. None
