@@ -27,8 +27,10 @@ endfunction()
 
 # The Qt-heavy targets compile the same large headers in every file: one
 # precompiled header each. Off by default under ccache, which caches no file
-# built against a precompiled header unless told to.
-if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+# built against a precompiled header unless told to, and in a unity build,
+# whose few large files parse the headers fewer times than it takes to
+# precompile them (a whole build took 9 % longer with them).
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR CMAKE_UNITY_BUILD)
   set(bandwell_pch_default OFF)
 else()
   set(bandwell_pch_default ON)

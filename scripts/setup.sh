@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make
+  g++ cmake make ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   liblapacke-dev
   qt6-base-dev qt6-svg-dev libqcustomplot-dev qt6-webengine-dev

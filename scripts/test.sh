@@ -6,9 +6,7 @@
 #      model and window suites again;
 #   3. a clang build that fuzzes the number texts and the intake, and the
 #      drift-diffusion solver, each for a bounded time.
-# The normal build (GCC) and the fuzz build (clang) treat a compiler warning
-# as an error; the sanitizer build does not, as GCC's instrumentation makes it
-# warn about accesses its checks before them rule out. Independent tests run
+# Every build treats a compiler warning as an error. Independent tests run
 # side by side (ctest -j); each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,27 +35,28 @@ bash scripts/setup.sh
 stage_done "Set-up"
 
 echo "== Normal build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBANDWELL_WERROR=ON
+bash scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBANDWELL_WERROR=ON
 cmake --build build -j"$jobs"
 stage_done "Normal build"
 ctest --test-dir build -j"$jobs" --output-on-failure
 stage_done "Normal tests"
 
-# Optimised less (-O1, line tables only): the sanitizers keep their
-# findings, the build takes far less time.
+# Optimised for debugging (-Og): the build takes a third less time than at
+# -O1, the tests a few seconds more. A lambda or pointer that outlives the
+# stack frame it points into is found too (detect_stack_use_after_return).
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DBANDWELL_SANITIZE=ON -DBANDWELL_WITH_BENCH=OFF
+bash scripts/configure.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" \
+  -DBANDWELL_SANITIZE=ON -DBANDWELL_WITH_BENCH=OFF -DBANDWELL_WERROR=ON
 cmake --build build-sanitize -j"$jobs"
 stage_done "Sanitizer build"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:abort_on_error=0:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/leaks.supp":print_suppressions=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize -L 'model|ui' -j"$jobs" --output-on-failure
 stage_done "Sanitizer tests"
 
 echo "== Fuzzing"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBANDWELL_FUZZ=ON -DBANDWELL_WITH_UI=OFF -DBANDWELL_WITH_BENCH=OFF \
+bash scripts/configure.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBANDWELL_FUZZ=ON -DBANDWELL_WITH_UI=OFF -DBANDWELL_WITH_BENCH=OFF \
   -DBANDWELL_WERROR=ON
 cmake --build build-fuzz -j"$jobs" --target number_text_fuzzer solver_fuzzer
 ctest --test-dir build-fuzz -L fuzz -j"$jobs" --output-on-failure

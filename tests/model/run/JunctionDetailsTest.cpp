@@ -25,11 +25,11 @@ struct DetailCase {
 };
 
 // The formulas written out in long double, in their textbook form.
-struct Expected {
+struct TextbookDetails {
     long double q, eps, ni, vt, nd, na, area, drop;
     long double xn, xp, w, emax, cj, cjPerArea, is;
 
-    explicit Expected(const JunctionModel& m)
+    explicit TextbookDetails(const JunctionModel& m)
         : q(1.602e-19L), eps(11.9L * 8.854e-12L), ni(1.08e16L), vt(1.381e-23L * 300 / q),
           nd(m.Parameters.DonorDensity), na(m.Parameters.AcceptorDensity), area(m.Parameters.JunctionArea),
           drop(static_cast<long double>(m.Parameters.DiffusionPotential) - m.Parameters.Bias)
@@ -85,7 +85,7 @@ protected:
 
 TEST_P(JunctionDetailCases, QuantitiesFollowTheFormulas)
 {
-    const Expected e(Model());
+    const TextbookDetails e(Model());
     const physics::JunctionQuantities r = ComputeJunctionQuantities(run_);
     EXPECT_EQ(r.IntrinsicDensity, 1.08e16);
     EXPECT_TRUE(Close(r.ThermalVoltage, e.vt));
@@ -107,7 +107,7 @@ TEST_P(JunctionDetailCases, QuantitiesFollowTheFormulas)
 
 TEST_P(JunctionDetailCases, TextsAreTheQuantitiesInDisplayUnits)
 {
-    const Expected e(Model());
+    const TextbookDetails e(Model());
     const long double display[] = {e.ni / 1e6L, e.vt, e.xn * 1e6L, e.xp * 1e6L, e.w * 1e6L, e.emax / 100,
                                    e.cj * 1e12L, e.cjPerArea * 1e5L, e.is,
                                    e.is * std::expm1(static_cast<long double>(Model().Parameters.Bias) / e.vt),
@@ -135,7 +135,7 @@ TEST_P(JunctionDetailCases, ChargeNeutralityAndTheFieldAtTheJunction)
     const double nd = run_.Parameters.DonorDensity;
     const double na = run_.Parameters.AcceptorDensity;
     EXPECT_TRUE(Close(nd * r.DepletionWidthN, static_cast<long double>(na) * r.DepletionWidthP, 1e-14L));
-    const Expected e(Model());
+    const TextbookDetails e(Model());
     const long double fromPSide = e.q * na * r.DepletionWidthP / e.eps;
     if (r.DepletionWidth > 0) EXPECT_TRUE(Close(r.MaximumField, fromPSide, 1e-13L));
     else EXPECT_EQ(r.MaximumField, 0.0);
@@ -220,7 +220,7 @@ TEST_P(JunctionDetailCases, FieldIntegralIsThePotentialStep)
     for (std::size_t i = 1; i < field.size(); ++i)
         integral += (static_cast<long double>(field[i].Y) + field[i - 1].Y) * 100 / 2 *
                     ((static_cast<long double>(field[i].X) - field[i - 1].X) * 1e-6L);
-    const Expected e(Model());
+    const TextbookDetails e(Model());
     // The trapezoids are exact but in the two cells holding a region's edge,
     // where the field bends: each is off by at most q·N/ε·h²/8.
     const long double bend = e.q * (e.nd + e.na) / e.eps * 1e-18L / 8;
@@ -239,7 +239,7 @@ TEST_P(JunctionDetailCases, CapacitanceAndItsInverseSquareLine)
     for (double v : run_.SweepVoltage) depleted += vbi - v > 0;
     ASSERT_EQ(cv.Curves[0].Points.size(), depleted);
     ASSERT_EQ(inverse.Curves[0].Points.size(), depleted);
-    const Expected e(Model());
+    const TextbookDetails e(Model());
     for (std::size_t i = 0; i < depleted; ++i) {
         const double v = run_.SweepVoltage[i];
         EXPECT_EQ(cv.Curves[0].Points[i].X, v);
