@@ -2,12 +2,12 @@
 # Configures a build folder the way the two commands build it:
 #   bash scripts/configure.sh <folder> [cmake options...]
 # Each target's sources are compiled in batches (a unity build), which takes
-# two fifths off a whole build's processor time; a new folder is made for
+# about 30 % off a whole build's processor time; a new folder is made for
 # Ninja, which keeps every core busy across targets (a folder configured
 # earlier keeps its generator). RelWithDebInfo keeps line tables only (-g1),
 # what backtraces and Valgrind's and the sanitizers' reports name, which takes
-# a quarter off the build. Options given after the folder come later and win.
-# For quick rebuilds of a single changed file, configure by hand instead.
+# off about 30 % of the rest. Options given after the folder come later and
+# win. For quick rebuilds of a single changed file, configure by hand instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
