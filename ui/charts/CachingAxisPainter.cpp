@@ -50,6 +50,11 @@ bool CachingAxisPainter::Caches(const QCPPainter& painter) const
 
 void CachingAxisPainter::draw(QCPPainter* painter)
 {
+    // QCustomPlot keeps the pictures of 16 tick labels, least recently drawn
+    // out first: an axis with more (a log axis over 18 decades) drew every
+    // label anew at every replot.
+    const auto labels = static_cast<int>(tickLabels.size());
+    if (mLabelCache.maxCost() < labels) mLabelCache.setMaxCost(labels);
     if (!Caches(*painter)) {
         QCPAxisPainterPrivate::draw(painter);
         return;

@@ -13,7 +13,8 @@
 // - the tick marks go to the paint engine in one call per pen (ticks on one
 //   axis never touch, so the line stroker draws each as it would alone);
 // - the tick labels' parameter text, by which QCustomPlot knows when its
-//   label pictures are stale, is rebuilt only when those parameters change.
+//   label pictures are stale, is rebuilt only when those parameters change;
+// - there is a kept picture for every tick label the axis shows.
 // Exports (vector output, pictures drawn without caches), antialiased axes,
 // scaled or rotated painters and screens of another pixel ratio take
 // QCustomPlot's own path.

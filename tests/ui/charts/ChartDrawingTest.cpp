@@ -142,6 +142,21 @@ std::unique_ptr<QCustomPlot> WindowChart(Chart chart, const ChartSeriesSet& seri
     return plot;
 }
 
+// The caching painter, counting the tick labels it renders anew (and does not
+// take from its kept pictures).
+class CountingAxisPainter : public CachingAxisPainter {
+public:
+    using CachingAxisPainter::CachingAxisPainter;
+    mutable int rendered = 0;
+
+protected:
+    void drawTickLabel(QCPPainter* painter, double x, double y, const TickLabelData& labelData) const override
+    {
+        ++rendered;
+        CachingAxisPainter::drawTickLabel(painter, x, y, labelData);
+    }
+};
+
 void Titles(QCustomPlot& plot, const QString& bottom, const QString& left)
 {
     plot.xAxis->setLabel(bottom);
@@ -240,6 +255,31 @@ private slots:
         const QImage changed = Drawn(*own);
         QVERIFY(Differing(changed, ownImage) > 0);
         QCOMPARE(Differing(Drawn(*caching), changed), 0);
+    }
+
+    // Labels are rendered once and then drawn from their kept pictures, on an
+    // axis with more labels than QCustomPlot keeps by default too.
+    void tickLabelsRenderedOnce_data()
+    {
+        QTest::addColumn<double>("lowest");
+        QTest::newRow("six decades") << 1e-6;
+        QTest::newRow("eighteen decades") << 1e-17;
+    }
+
+    void tickLabelsRenderedOnce()
+    {
+        QFETCH(double, lowest);
+        auto plot = WindowChart(Chart::LnIV, defaults_.series, false, {});
+        auto* painter = new CountingAxisPainter(plot.get());
+        ReplaceAxisPainter(*plot->yAxis, painter);
+        plot->yAxis->setRange(lowest, 1.0);
+        const QImage first = Drawn(*plot);
+        const int labels = static_cast<int>(plot->yAxis->tickVectorLabels().size());
+        QVERIFY(labels > 5);
+        QCOMPARE(painter->rendered, labels);
+        painter->rendered = 0;
+        QCOMPARE(Differing(Drawn(*plot), first), 0);
+        QCOMPARE(painter->rendered, 0);
     }
 
 private:
