@@ -10,7 +10,9 @@
 //   a segment that runs back against the one before it, along the same axis,
 //   gets half a pixel more at its start. Segments go together only while they
 //   all run the same way along each axis, where that never happens; every turn
-//   starts a new call, as every segment did before.
+//   starts a new call, as every segment did before;
+// - on whole pixels, a run of segments along one pixel row or column becomes
+//   one segment (the data often has many points per pixel).
 // Smoothed lines, dashed pens and exports are drawn as QCustomPlot draws them.
 class BatchedLineGraph : public QCPGraph {
 public:

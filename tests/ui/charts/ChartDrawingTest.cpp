@@ -1,7 +1,7 @@
 // The charts' own drawing of axes and curves against QCustomPlot's: the same
 // pixels on the screen path, for the window's charts and for curves and axes
-// made to be awkward (dense turns, gaps, repeated x, many decades, big looks,
-// titles that change).
+// made to be awkward (dense turns, gaps, repeated x, many decades, runs along
+// pixel rows and columns, big looks, titles that change).
 
 #include "BatchedLineGraph.h"
 #include "CachingAxisPainter.h"
@@ -117,6 +117,38 @@ Points SineWithGapAndRepeats()
     return points;
 }
 
+// A band edge: flat, a bend over a narrow middle, flat again, with several
+// points to a pixel and repeated points.
+Points Plateaus()
+{
+    Points points;
+    for (int i = 0; i <= 3000; ++i) {
+        const double x = -1.0 + i / 1500.0;
+        const double bend = std::clamp(x / 0.3, -1.0, 1.0);
+        points.append({x, 0.6 * bend * (2.0 - std::fabs(bend))});
+        if (i % 97 == 0) points.append(points.back());
+    }
+    return points;
+}
+
+// Steps along whole pixels of the 400 by 300 plot: runs along rows and
+// columns, some running back over themselves, points between them.
+Points Staircase()
+{
+    Points points;
+    QRandomGenerator random(5);
+    double x = -1.0;
+    double y = 0.0;
+    const double pixelX = 2.0 / 400;
+    const double pixelY = 2.0 / 300;
+    while (x < 1.0) {
+        for (int i = random.bounded(1, 6); i > 0; --i) points.append({x += pixelX * random.bounded(0, 4), y});
+        for (int i = random.bounded(1, 6); i > 0; --i)
+            points.append({x, y += pixelY * (random.bounded(0, 7) - 3)});
+    }
+    return points;
+}
+
 // Both branches of a diode on a log axis: many decades in a few pixels.
 Points Decades()
 {
@@ -183,6 +215,8 @@ private slots:
             QTest::newRow("steep rise" + pen) << SteepRise() << width << false;
             QTest::newRow("sine, gap, repeated x" + pen) << SineWithGapAndRepeats() << width << false;
             QTest::newRow("decades on a log axis" + pen) << Decades() << width << true;
+            QTest::newRow("plateaus" + pen) << Plateaus() << width << false;
+            QTest::newRow("staircase" + pen) << Staircase() << width << false;
         }
     }
 
