@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 
 #include <cmath>
@@ -196,6 +197,27 @@ constexpr CaptionSettings Captions[] = {
     {"Label22", "EV", Blue, {328, 168}},
 };
 
+// Paints a caption's panel under its text. A caption filling its own
+// background would count as opaque, and the chart under it would be clipped
+// around it at every replot: a clip of many rectangles, which sends the
+// chart's picture through Qt's general blending, handed to worker threads
+// and waited for, instead of one copy.
+class CaptionPanel : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto& caption = static_cast<QWidget&>(*watched);
+            QPainter painter(&caption);
+            painter.fillRect(caption.rect(), caption.palette().window());
+        }
+        return false;
+    }
+};
+
 void StyleCaption(QLabel& label, const CaptionSettings& settings)
 {
     QPalette palette = label.palette();
@@ -203,7 +225,9 @@ void StyleCaption(QLabel& label, const CaptionSettings& settings)
     palette.setColor(QPalette::WindowText, QColor::fromRgb(settings.Colour));
     palette.setColor(QPalette::Window, panel);
     label.setPalette(palette);
-    label.setAutoFillBackground(true);
+    label.setAutoFillBackground(false);
+    if (label.findChild<CaptionPanel*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        label.installEventFilter(new CaptionPanel(&label));
     label.setFont(JapaneseFont(CaptionFontPixels));
     label.setText(QString::fromUtf8(settings.Text));
     label.setTextFormat(Qt::PlainText);

@@ -226,6 +226,7 @@ private slots:
     void japaneseFaceResolvesToIpaPGothic();
     void energyBandCaptions();
     void energyBandCaptionsFoundByName();
+    void energyBandRepaintedInOnePiece();
     void rendersEachChartAtItsWindowSize_data();
     void rendersEachChartAtItsWindowSize();
 
@@ -1140,11 +1141,18 @@ void ChartPanelsTest::energyBandCaptions()
         {ev, "EV", QColor(0, 0, 0xFF), {328, 168}},
     };
     const QColor panel = ChartPanelColour(*plot);
+    // Under a chart of another colour, each caption shows its panel behind
+    // its text, to every edge.
+    plot->setBackground(QBrush(Qt::yellow));
+    plot->replot();
+    for (QLabel* label : {ec, ef, ev}) label->show();
+    const QImage shown = plot->grab().toImage();
     for (const auto& e : expected) {
         QCOMPARE(e.label->text(), QString::fromUtf8(e.text));
         QCOMPARE(e.label->palette().color(QPalette::WindowText), e.colour);
         QCOMPARE(e.label->palette().color(QPalette::Window), panel);
-        QVERIFY(e.label->autoFillBackground());
+        QCOMPARE(shown.pixelColor(e.label->geometry().topLeft()), panel);
+        QCOMPARE(shown.pixelColor(e.label->geometry().bottomRight()), panel);
         QCOMPARE(e.label->font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
         QCOMPARE(e.label->font().pixelSize(), 16);
         QCOMPARE(e.label->pos(), e.place);
@@ -1167,6 +1175,40 @@ void ChartPanelsTest::energyBandCaptionsFoundByName()
     QCOMPARE(ef->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0xFF));
     QCOMPARE(ef->pos(), QPoint(328, 128));
     QVERIFY(StyleEnergyBandCaptions(*plot));
+}
+
+// The chart under the captions is repainted as one rectangle, not clipped
+// around them: that takes Qt's one-copy path for the chart's picture.
+void ChartPanelsTest::energyBandRepaintedInOnePiece()
+{
+    // As in the window: the chart inside another widget.
+    QWidget window;
+    std::unique_ptr<QCustomPlot> chart = MakeChart(Chart::EnergyBand);
+    QCustomPlot* plot = chart.release();
+    plot->setParent(&window);
+    for (const char* name : {"Label21", "Label23", "Label22"}) {
+        auto* label = new QLabel(plot);
+        label->setObjectName(QString::fromUtf8(name));
+    }
+    QVERIFY(StyleEnergyBandCaptions(*plot));
+    ShowChartSeries(*plot, Chart::EnergyBand, defaults_.series);
+    window.resize(plot->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    struct PaintedRegions : QObject {
+        QList<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) regions.append(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } painted;
+    plot->installEventFilter(&painted);
+    plot->replot();
+    QTRY_VERIFY(!painted.regions.isEmpty());
+    for (const QRegion& region : painted.regions) QCOMPARE(region.rectCount(), 1);
+    plot->removeEventFilter(&painted);
 }
 
 void ChartPanelsTest::rendersEachChartAtItsWindowSize_data()
