@@ -1,13 +1,60 @@
 #include "ChartAxisTickers.h"
 
 #include "AxisLabelValues.h"
+#include "NumberText.h"
 
 #include <algorithm>
 #include <cmath>
 
+TickMemo::Request TickMemo::Of(const QCPAxisTicker& ticker, const QCPRange& range, const QLocale& locale,
+                               QChar formatChar, int precision, const QVector<double>* subTicks,
+                               const QVector<QString>* tickLabels)
+{
+    const auto* log = dynamic_cast<const QCPAxisTickerLog*>(&ticker);
+    return {range.lower,
+            range.upper,
+            locale,
+            formatChar,
+            precision,
+            subTicks != nullptr,
+            tickLabels != nullptr,
+            DecimalSeparator(),
+            ticker.tickStepStrategy(),
+            ticker.tickCount(),
+            ticker.tickOrigin(),
+            log ? log->logBase() : 0.0,
+            log ? log->subTickCount() : 0};
+}
+
+void TickMemo::Serve(const Request& request, QVector<double>& ticks, QVector<double>* subTicks,
+                     QVector<QString>* tickLabels, const std::function<void()>& generate)
+{
+    if (last_ != request) {
+        last_.reset();
+        generate();
+        ticks_ = ticks;
+        subTicks_ = subTicks ? *subTicks : QVector<double>();
+        labels_ = tickLabels ? *tickLabels : QVector<QString>();
+        last_ = request;
+        return;
+    }
+    ticks = ticks_;
+    if (subTicks) *subTicks = subTicks_;
+    if (tickLabels) *tickLabels = labels_;
+}
+
 PatternAxisTicker::PatternAxisTicker(AxisLabelPattern pattern, double smallestStep)
     : pattern_(pattern), smallestStep_(smallestStep)
 {
+}
+
+void PatternAxisTicker::generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                                 QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels)
+{
+    memo_.Serve(TickMemo::Of(*this, range, locale, formatChar, precision, subTicks, tickLabels), ticks, subTicks,
+                tickLabels, [&] {
+                    QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+                });
 }
 
 double PatternAxisTicker::getTickStep(const QCPRange& range)
@@ -38,6 +85,13 @@ LogPatternAxisTicker::LogPatternAxisTicker(AxisLabelPattern pattern) : pattern_(
 }
 
 void LogPatternAxisTicker::generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                                    QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels)
+{
+    memo_.Serve(TickMemo::Of(*this, range, locale, formatChar, precision, subTicks, tickLabels), ticks, subTicks,
+                tickLabels, [&] { Generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels); });
+}
+
+void LogPatternAxisTicker::Generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
                                     QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels)
 {
     if (!(range.lower > 0) || !std::isfinite(range.upper) || !(range.upper > range.lower)) {
