@@ -1183,8 +1183,7 @@ void ChartPanelsTest::energyBandRepaintedInOnePiece()
 {
     // As in the window: the chart inside another widget.
     QWidget window;
-    std::unique_ptr<QCustomPlot> chart = MakeChart(Chart::EnergyBand);
-    QCustomPlot* plot = chart.release();
+    QCustomPlot* plot = MakeChart(Chart::EnergyBand).release();
     plot->setParent(&window);
     for (const char* name : {"Label21", "Label23", "Label22"}) {
         auto* label = new QLabel(plot);
