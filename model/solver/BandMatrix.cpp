@@ -1,6 +1,6 @@
 #include "BandMatrix.h"
 
-#include <lapacke.h>
+#include "LapackBanded.h"
 
 #include <algorithm>
 
@@ -24,17 +24,9 @@ void BandMatrix::SetIdentityRow(int row)
     At(row, row) = 1.0;
 }
 
-bool BandMatrix::Factor()
-{
-    static_assert(sizeof(lapack_int) == sizeof(int));
-    // The _work entry points: no scan of the matrix for NaN on every call;
-    // the caller checks its residual and its update.
-    return LAPACKE_dgbtrf_work(LAPACK_COL_MAJOR, size_, size_, lower_, upper_, band_.data(), rows_,
-                               pivots_.data()) == 0;
-}
+bool BandMatrix::Factor() { return lapack::BandFactor(size_, lower_, upper_, band_.data(), rows_, pivots_.data()) == 0; }
 
 void BandMatrix::SolveFactored(std::vector<double>& rhs) const
 {
-    LAPACKE_dgbtrs_work(LAPACK_COL_MAJOR, 'N', size_, lower_, upper_, 1, band_.data(), rows_, pivots_.data(),
-                        rhs.data(), size_);
+    lapack::BandSolve(size_, lower_, upper_, band_.data(), rows_, pivots_.data(), rhs.data());
 }

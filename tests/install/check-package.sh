@@ -13,7 +13,7 @@ deb=$(ls "$out"/*.deb)
 info=$(dpkg-deb --info "$deb")
 echo "$info" | grep '^ Depends:'
 for dependency in libqt6widgets6 libqt6webenginewidgets6 libqcustomplot2.1-qt6 libjpeg62-turbo \
-                  fonts-ipafont-gothic fonts-liberation; do
+                  fonts-ipafont-gothic fonts-liberation liblapack3; do
   echo "$info" | grep '^ Depends:' | grep -q "$dependency" || { echo "no dependency on $dependency" >&2; exit 1; }
 done
 dpkg-deb --contents "$deb" | grep './usr/bin/ProjectBandwell$' >/dev/null

@@ -1,0 +1,77 @@
+#include "LapackBanded.h"
+
+#include "BandwellError.h"
+
+#include <dlfcn.h>
+
+#include <cstddef>
+#include <string>
+
+namespace lapack {
+namespace {
+
+// The Fortran routines: every argument by address; a character argument
+// carries its length as a hidden last argument.
+using Dgbtrf = void (*)(const int* m, const int* n, const int* kl, const int* ku, double* ab, const int* ldab,
+                        int* ipiv, int* info);
+using Dgbtrs = void (*)(const char* trans, const int* n, const int* kl, const int* ku, const int* nrhs,
+                        const double* ab, const int* ldab, const int* ipiv, double* b, const int* ldb, int* info,
+                        std::size_t transLength);
+
+struct Routines {
+    Dgbtrf Factor;
+    Dgbtrs Solve;
+};
+
+// The name Debian's LAPACK packages (reference, OpenBLAS, BLIS) all provide.
+constexpr const char* Library = "liblapack.so.3";
+
+void* Symbol(void* library, const char* name)
+{
+    dlerror();
+    void* symbol = dlsym(library, name);
+    if (symbol == nullptr) {
+        const char* why = dlerror();
+        throw BandwellError(std::string("LAPACK has no ") + name + ": " + (why ? why : "not found"));
+    }
+    return symbol;
+}
+
+Routines Load()
+{
+    // Kept loaded for the rest of the run, as a linked library would be.
+    void* library = dlopen(Library, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = dlerror();
+        throw BandwellError(std::string("LAPACK could not be loaded (") + Library + "): " + (why ? why : "unknown"));
+    }
+    return {reinterpret_cast<Dgbtrf>(Symbol(library, "dgbtrf_")),
+            reinterpret_cast<Dgbtrs>(Symbol(library, "dgbtrs_"))};
+}
+
+// Loaded once, by the first caller; a failed load is tried again next time.
+const Routines& Loaded()
+{
+    static const Routines routines = Load();
+    return routines;
+}
+
+}  // namespace
+
+int BandFactor(int n, int kl, int ku, double* band, int ldab, int* pivots)
+{
+    int info = 0;
+    Loaded().Factor(&n, &n, &kl, &ku, band, &ldab, pivots, &info);
+    return info;
+}
+
+int BandSolve(int n, int kl, int ku, const double* band, int ldab, const int* pivots, double* rhs)
+{
+    const char trans = 'N';
+    const int columns = 1;
+    int info = 0;
+    Loaded().Solve(&trans, &n, &kl, &ku, &columns, band, &ldab, pivots, rhs, &n, &info, 1);
+    return info;
+}
+
+}  // namespace lapack
