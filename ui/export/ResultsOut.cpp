@@ -54,7 +54,6 @@ ResultsOut::ResultsOut(ResultSources sources, QWidget& window)
         [this] { PrintWidgetWithDialog(window_, &window_, [this](QPrinter& printer) { PrintWindow(printer); }); },
         [this] { CopyEveryValue(); });
     chartMenuActions_ << shortcuts_.SaveEverything << shortcuts_.PrintWindow << shortcuts_.CopyEveryValue;
-    feedback_ = new SaveFeedback(window);
 
     new ChartMenuKey(window, [this](const QPoint& globalPos) {
         const std::optional<Chart> chart = ChartAt(globalPos);
@@ -72,6 +71,14 @@ ResultsOut::Completed ResultsOut::Current() const
     now.Record = RunRecordOf(sources_.Model->Parameters, ProgramVersion());
     now.Record.Notes = ConditionHeaderLines(sources_.Model->Conditions);
     return now;
+}
+
+SaveFeedback& ResultsOut::Feedback()
+{
+    // Made at the first save: its style sheet and fading effect cost the
+    // start nothing.
+    if (feedback_ == nullptr) feedback_ = new SaveFeedback(window_);
+    return *feedback_;
 }
 
 ResultsOut::Completed ResultsOut::Last() const { return completed_ ? *completed_ : Current(); }
@@ -135,7 +142,7 @@ void ResultsOut::SaveEverythingInto(const QString& folder)
     ::SaveEverything(folder, charts, ShownValues(), Run(), ImageFormat::Png);
     for (const auto& write : fileWriters_) write(folder);
     const QStringList paths = EverythingPaths(folder, charts, ImageFormat::Png);
-    feedback_->Show(tr("%1 個のファイル (グラフの CSV と画像、values.txt) を %2 に保存しました")
+    Feedback().Show(tr("%1 個のファイル (グラフの CSV と画像、values.txt) を %2 に保存しました")
                         .arg(paths.size())
                         .arg(QDir::toNativeSeparators(folder)));
 }

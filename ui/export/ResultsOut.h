@@ -99,7 +99,7 @@ public:
     QMenu* OpenChartMenu(Chart chart, const QPoint& globalPos);
 
     // The line that reports a save.
-    SaveFeedback& Feedback() { return *feedback_; }
+    SaveFeedback& Feedback();
 
 private:
     struct Completed {
