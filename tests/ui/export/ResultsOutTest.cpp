@@ -654,6 +654,8 @@ private slots:
                             }
                         });
         };
+        // The report line is made by the first save, not at start.
+        QVERIFY(!window_->findChild<QLabel*>("SaveFeedback"));
         save();
         QCOMPARE(questions, 0);
         auto* feedback = window_->findChild<QLabel*>("SaveFeedback");
