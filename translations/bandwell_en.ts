@@ -391,6 +391,10 @@ Started without arguments, or with only --scale and --language, it opens the win
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
+    <message>
+        <source>LAPACK を読み込めません: %1</source>
+        <translation>Cannot load LAPACK: %1</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

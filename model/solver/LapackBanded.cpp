@@ -18,6 +18,15 @@ using Dgbtrs = void (*)(const char* trans, const int* n, const int* kl, const in
                         const double* ab, const int* ldab, const int* ipiv, double* b, const int* ldb, int* info,
                         std::size_t transLength);
 
+// LAPACK could not be loaded; the quoted text is the loader's reason.
+class LapackLoadError : public BandwellError {
+public:
+    explicit LapackLoadError(const std::string& reason)
+        : BandwellError(BANDWELL_TRANSLATABLE("Messages", "LAPACK を読み込めません: %1"), reason)
+    {
+    }
+};
+
 struct Routines {
     Dgbtrf Factor;
     Dgbtrs Solve;
@@ -32,7 +41,7 @@ void* Symbol(void* library, const char* name)
     void* symbol = dlsym(library, name);
     if (symbol == nullptr) {
         const char* why = dlerror();
-        throw BandwellError(std::string("LAPACK has no ") + name + ": " + (why ? why : "not found"));
+        throw LapackLoadError(why ? why : name);
     }
     return symbol;
 }
@@ -43,7 +52,7 @@ Routines Load()
     void* library = dlopen(Library, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         const char* why = dlerror();
-        throw BandwellError(std::string("LAPACK could not be loaded (") + Library + "): " + (why ? why : "unknown"));
+        throw LapackLoadError(why ? why : Library);
     }
     return {reinterpret_cast<Dgbtrf>(Symbol(library, "dgbtrf_")),
             reinterpret_cast<Dgbtrs>(Symbol(library, "dgbtrs_"))};
