@@ -1,10 +1,20 @@
 // Start-up to the first paint of the main window, against a bare Qt Widgets
 // window of the same size and against Bandwell built without the viewer, on
 // the offscreen platform and on an X display (xcb; run the benchmark under
-// xvfb-run, or the xcb cases are skipped). Each iteration starts the probe
-// program and waits for its first paint.
+// xvfb-run, or the xcb case is skipped).
+//
+// Each iteration is one round that starts the three probe programs once each
+// and waits for their first paint. The programs take turns, and the one that
+// goes first changes from round to round: on a busy machine the time of one
+// start drifts by tens of percent within seconds, so probes timed one after
+// the other in long runs of their own would compare different machines.
+// The iteration time is Bandwell's; the counters give each probe's median,
+// the median of the rounds' ratios to the bare window and the resident
+// memory at the first paint.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,34 +44,63 @@ FirstPaint StartToFirstPaint(const std::string& program)
     return {std::chrono::duration<double>(end - start).count(), std::atol(line + 7)};
 }
 
-void Probe(benchmark::State& state, const char* program, std::string_view platform)
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+enum Probe { Bare, WithoutViewer, AsBuilt, ProbeCount };
+
+constexpr std::array<const char*, ProbeCount> Programs = {"startup_probe_bare", "startup_probe_no_viewer",
+                                                          "startup_probe_bandwell"};
+constexpr std::array<const char*, ProbeCount> Names = {"bare", "no_viewer", "bandwell"};
+
+void Startup(benchmark::State& state, std::string_view platform)
 {
     if (platform == "xcb" && !std::getenv("DISPLAY")) {
         state.SkipWithError("no X display: run under xvfb-run");
         return;
     }
-    long resident = 0;
+    std::array<std::vector<double>, ProbeCount> seconds;
+    std::array<std::vector<double>, ProbeCount> ratios;
+    std::array<long, ProbeCount> resident = {};
+    std::size_t round = 0;
     for (auto _ : state) {
-        const FirstPaint paint = StartToFirstPaint("QT_QPA_PLATFORM=" + std::string(platform) + " exec " +
-                                                   std::string(PROBE_DIR) + "/" + program);
-        state.SetIterationTime(paint.seconds);
-        resident = paint.residentKilobytes;
+        std::array<FirstPaint, ProbeCount> paint{};
+        for (std::size_t turn = 0; turn < ProbeCount; ++turn) {
+            const std::size_t probe = (round + turn) % ProbeCount;
+            paint[probe] = StartToFirstPaint("QT_QPA_PLATFORM=" + std::string(platform) + " exec " +
+                                             std::string(PROBE_DIR) + "/" + Programs[probe]);
+        }
+        ++round;
+        for (std::size_t probe = 0; probe < ProbeCount; ++probe) {
+            seconds[probe].push_back(paint[probe].seconds);
+            ratios[probe].push_back(paint[probe].seconds / paint[Bare].seconds);
+            resident[probe] = paint[probe].residentKilobytes;
+        }
+        state.SetIterationTime(paint[AsBuilt].seconds);
     }
-    state.counters["resident_kB"] = static_cast<double>(resident);
+    for (std::size_t probe = 0; probe < ProbeCount; ++probe) {
+        const std::string name = Names[probe];
+        state.counters[name + "_ms"] = 1e3 * Median(seconds[probe]);
+        state.counters[name + "_kB"] = static_cast<double>(resident[probe]);
+        if (probe != Bare) {
+            state.counters[name + "_ratio"] = Median(ratios[probe]);
+            state.counters[name + "_above_bare_kB"] = static_cast<double>(resident[probe] - resident[Bare]);
+        }
+    }
 }
 
 }  // namespace
 
-#define STARTUP_PROBE(name, program, platform)                                              \
-    BENCHMARK_CAPTURE(Probe, name, program, platform)                                       \
+#define STARTUP(platform)                                                                   \
+    BENCHMARK_CAPTURE(Startup, platform, #platform)                                         \
         ->UseManualTime()                                                                   \
         ->Unit(benchmark::kMillisecond)                                                     \
-        ->Iterations(10)                                                                    \
+        ->Iterations(15)                                                                    \
         ->Repetitions(3)
 
-STARTUP_PROBE(BareWindow_offscreen, "startup_probe_bare", "offscreen");
-STARTUP_PROBE(BandwellWithoutViewer_offscreen, "startup_probe_no_viewer", "offscreen");
-STARTUP_PROBE(Bandwell_offscreen, "startup_probe_bandwell", "offscreen");
-STARTUP_PROBE(BareWindow_xcb, "startup_probe_bare", "xcb");
-STARTUP_PROBE(BandwellWithoutViewer_xcb, "startup_probe_no_viewer", "xcb");
-STARTUP_PROBE(Bandwell_xcb, "startup_probe_bandwell", "xcb");
+STARTUP(offscreen);
+STARTUP(xcb);
