@@ -28,9 +28,11 @@ QFont JapaneseFont(int pixelSize)
 
 QFont NumberFont(int pixelSize)
 {
-    QFont font;
-    // Both names under which fontconfig lists IPA Gothic.
-    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    // One family name, not a list: with a second name Qt asks fontconfig to
+    // sort every installed font into a fallback list for each script a text
+    // uses, at start-up. Where fontconfig lists IPA Gothic first under its
+    // Japanese name, Qt finds this one among the font's other names.
+    QFont font(QStringLiteral("IPAGothic"));
     font.setPixelSize(pixelSize);
     return font;
 }
