@@ -8,9 +8,9 @@
 // goes first changes from round to round: on a busy machine the time of one
 // start drifts by tens of percent within seconds, so probes timed one after
 // the other in long runs of their own would compare different machines.
-// The iteration time is Bandwell's; the counters give each probe's median,
-// the median of the rounds' ratios to the bare window and the resident
-// memory at the first paint.
+// The iteration time is Bandwell's; the counters give each probe's median
+// time and resident memory at the first paint, and the medians of the
+// rounds' ratios to the bare window's time and differences to its memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,7 +65,8 @@ void Startup(benchmark::State& state, std::string_view platform)
     }
     std::array<std::vector<double>, ProbeCount> seconds;
     std::array<std::vector<double>, ProbeCount> ratios;
-    std::array<long, ProbeCount> resident = {};
+    std::array<std::vector<double>, ProbeCount> kilobytes;
+    std::array<std::vector<double>, ProbeCount> kilobytesAbove;
     std::size_t round = 0;
     for (auto _ : state) {
         std::array<FirstPaint, ProbeCount> paint{};
@@ -78,17 +79,19 @@ void Startup(benchmark::State& state, std::string_view platform)
         for (std::size_t probe = 0; probe < ProbeCount; ++probe) {
             seconds[probe].push_back(paint[probe].seconds);
             ratios[probe].push_back(paint[probe].seconds / paint[Bare].seconds);
-            resident[probe] = paint[probe].residentKilobytes;
+            kilobytes[probe].push_back(static_cast<double>(paint[probe].residentKilobytes));
+            kilobytesAbove[probe].push_back(
+                static_cast<double>(paint[probe].residentKilobytes - paint[Bare].residentKilobytes));
         }
         state.SetIterationTime(paint[AsBuilt].seconds);
     }
     for (std::size_t probe = 0; probe < ProbeCount; ++probe) {
         const std::string name = Names[probe];
         state.counters[name + "_ms"] = 1e3 * Median(seconds[probe]);
-        state.counters[name + "_kB"] = static_cast<double>(resident[probe]);
+        state.counters[name + "_kB"] = Median(kilobytes[probe]);
         if (probe != Bare) {
             state.counters[name + "_ratio"] = Median(ratios[probe]);
-            state.counters[name + "_above_bare_kB"] = static_cast<double>(resident[probe] - resident[Bare]);
+            state.counters[name + "_above_bare_kB"] = Median(kilobytesAbove[probe]);
         }
     }
 }
