@@ -6,8 +6,8 @@
 // The text of an SVG that QSvgGenerator wrote, made to render alike in other
 // renderers (librsvg, browsers, Inkscape):
 // - every font-family names the face this machine draws the family asked for
-//   with (a substitution such as "ＭＳ Ｐゴシック" drawn with IPA P Gothic is
-//   unknown elsewhere), then sans-serif;
+//   with (a family that fontconfig replaces by another face here is unknown
+//   elsewhere), then sans-serif;
 // - a text the chart draws in one piece, which Qt writes as one <text> per
 //   script ("エネルギー　[" and "eV]"), each placed by this machine's
 //   metrics, becomes one <text> again at the first piece's place, naming the

@@ -1,26 +1,23 @@
 #include "JapaneseFont.h"
 
-#include <QStringList>
+#include <QFontDatabase>
+
+QString JapaneseFontFamilyAmong(const QStringList& installed)
+{
+    for (const QString& family :
+         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")})
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    return QStringLiteral("IPAPGothic");
+}
 
 QString JapaneseFontFamily()
 {
-    return QStringLiteral("ＭＳ Ｐゴシック");
-}
-
-void InsertJapaneseFontSubstitution()
-{
-    static const bool inserted = [] {
-        // Both names under which fontconfig lists IPA P Gothic.
-        QFont::insertSubstitutions(JapaneseFontFamily(),
-                                   {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
-        return true;
-    }();
-    (void)inserted;
+    static const QString family = JapaneseFontFamilyAmong(QFontDatabase::families());
+    return family;
 }
 
 QFont JapaneseFont(int pixelSize)
 {
-    InsertJapaneseFontSubstitution();
     QFont font(JapaneseFontFamily());
     font.setPixelSize(pixelSize);
     return font;

@@ -2,16 +2,23 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
-// The face of the window's texts, "ＭＳ Ｐゴシック" (its name in full-width
-// letters). Where it is missing it is replaced by IPA P Gothic through a font
-// substitution, which JapaneseFontFamily and JapaneseFont register on first use
-// (the main window registers the same one at start-up; registering twice is
-// harmless).
+// The face of the window's texts: "ＭＳ Ｐゴシック" (its name in full-width
+// letters) where the system has it, or else IPA P Gothic, a proportional
+// Japanese Gothic face of the same character heights.
+//
+// The face is named by a family the font database lists, not by a font
+// substitution: Qt resolves a family it cannot find by asking fontconfig to
+// sort every installed font, once for each writing system of each text, and
+// with a substitution once more for the face it settles on. That work came
+// before the main window's first paint.
 QString JapaneseFontFamily();
 
-// Registers the substitution "ＭＳ Ｐゴシック" -> IPA P Gothic once.
-void InsertJapaneseFontSubstitution();
+// The first of "ＭＳ Ｐゴシック" and IPA P Gothic's two names (English,
+// Japanese) that `installed` lists, or IPA P Gothic's English name where it
+// lists none (Qt then finds the nearest face through fontconfig).
+QString JapaneseFontFamilyAmong(const QStringList& installed);
 
 // The face at a character height in pixels.
 QFont JapaneseFont(int pixelSize);

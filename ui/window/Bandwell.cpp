@@ -40,6 +40,11 @@ const char* const CaptionLabels[] = {"Label2", "Label3",  "Label5",  "Label16", 
 
 TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormBandwell>())
 {
+    // The window's face at 12 points, before the controls exist: they take
+    // its family with their own sizes, and each lays its text out once.
+    QFont font(JapaneseFontFamily());
+    font.setPointSize(12);
+    setFont(font);
     ui_->setupUi(this);
     // The client area is the bounding box of the controls, whatever is dragged.
     setFixedSize(1088, 713);

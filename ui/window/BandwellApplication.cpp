@@ -3,7 +3,6 @@
 #include "BandwellError.h"
 #include "ChartPanels.h"
 #include "ErrorBox.h"
-#include "JapaneseFont.h"
 #include "ModelTexts.h"
 #include "NumberText.h"
 
@@ -12,7 +11,6 @@
 
 BandwellApplication::BandwellApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    InsertJapaneseFontSubstitution();
     ApplySystemDecimalSeparator();
 }
 

@@ -21,6 +21,7 @@
 
 #include <qcustomplot.h>
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtTest>
@@ -223,7 +224,9 @@ private slots:
     void smallDragsAndOutsideClicksDoNotZoom();
     void showChartSeriesRequestsOneQueuedReplot();
     void curvesClippedToThePlotArea();
-    void japaneseFaceResolvesToIpaPGothic();
+    void japaneseFaceChoice_data();
+    void japaneseFaceChoice();
+    void japaneseFaceIsAListedFamily();
     void energyBandCaptions();
     void energyBandCaptionsFoundByName();
     void energyBandRepaintedInOnePiece();
@@ -437,7 +440,7 @@ void ChartPanelsTest::axesAfterTheDefaultCalculation()
         QVERIFY(axis->tickLabels());
         QVERIFY(axis->grid()->visible());
         for (const QFont& font : {axis->labelFont(), axis->tickLabelFont()}) {
-            QCOMPARE(font.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+            QCOMPARE(font.family(), JapaneseFontFamily());
             QCOMPARE(font.pixelSize(), 12);
         }
         QCOMPARE(axis->labelColor(), QColor(Qt::black));
@@ -1112,15 +1115,40 @@ void ChartPanelsTest::curvesClippedToThePlotArea()
     }
 }
 
-void ChartPanelsTest::japaneseFaceResolvesToIpaPGothic()
+void ChartPanelsTest::japaneseFaceChoice_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("family");
+    const QString ms = QString::fromUtf8("ＭＳ Ｐゴシック");
+    const QString ipaJapanese = QString::fromUtf8("IPA Pゴシック");
+    QTest::newRow("MS P Gothic first") << QStringList{"DejaVu Sans", "IPAPGothic", ms} << ms;
+    QTest::newRow("IPA P Gothic") << QStringList{"DejaVu Sans", "IPAGothic", "IPAPGothic"} << "IPAPGothic";
+    QTest::newRow("under its Japanese name") << QStringList{ipaJapanese, "IPAGothic"} << ipaJapanese;
+    QTest::newRow("other case") << QStringList{"ipapgothic"} << "IPAPGothic";
+    // IPA Gothic is monospaced: not the proportional face.
+    QTest::newRow("neither") << QStringList{"DejaVu Sans", "IPAGothic"} << "IPAPGothic";
+    QTest::newRow("no fonts") << QStringList{} << "IPAPGothic";
+}
+
+void ChartPanelsTest::japaneseFaceChoice()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, family);
+    QCOMPARE(JapaneseFontFamilyAmong(installed), family);
+}
+
+void ChartPanelsTest::japaneseFaceIsAListedFamily()
 {
     const QFont font = JapaneseFont(12);
-    QCOMPARE(font.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
     QCOMPARE(font.pixelSize(), 12);
-    QVERIFY(QFont::substitutes(font.family()).contains(QStringLiteral("IPAPGothic"), Qt::CaseInsensitive));
+    // A family the database lists: Qt draws it without asking fontconfig
+    // for the nearest face, and without a substitution to follow.
+    QVERIFY2(QFontDatabase::families().contains(font.family()), qPrintable(font.family()));
+    QVERIFY(QFont::substitutes(font.family()).isEmpty());
     // fonts-ipafont-gothic is installed by scripts/setup.sh.
     const QString resolved = QFontInfo(font).family();
     QVERIFY2(resolved.contains(QStringLiteral("IPA")), qPrintable(resolved));
+    QVERIFY2(!QFontInfo(font).fixedPitch(), "the face is proportional");
 }
 
 void ChartPanelsTest::energyBandCaptions()
@@ -1153,7 +1181,7 @@ void ChartPanelsTest::energyBandCaptions()
         QCOMPARE(e.label->palette().color(QPalette::Window), panel);
         QCOMPARE(shown.pixelColor(e.label->geometry().topLeft()), panel);
         QCOMPARE(shown.pixelColor(e.label->geometry().bottomRight()), panel);
-        QCOMPARE(e.label->font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+        QCOMPARE(e.label->font().family(), JapaneseFontFamily());
         QCOMPARE(e.label->font().pixelSize(), 16);
         QCOMPARE(e.label->pos(), e.place);
         QVERIFY(e.label->geometry().right() < plot->width());  // not cut at the panel's edge
