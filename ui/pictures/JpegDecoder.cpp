@@ -1,14 +1,11 @@
 #include "JpegDecoder.h"
 
 #include "BandwellError.h"
+#include "JpegLibrary.h"
 
 #include <csetjmp>
-#include <cstddef>
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstring>
 #include <string>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -74,25 +71,26 @@ void ConvertCmykRow(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inve
 // Runs libjpeg over the data into *image. Returns false with the message in
 // state->error.message on any error or warning. Only trivially destructible
 // locals live in this frame between setjmp and a longjmp; every C++ object
-// (the QImage) belongs to the caller. The one temporary QImage below is
-// created and destroyed within a statement that cannot longjmp.
-bool RunDecoder(const unsigned char* data, unsigned long size, DecodeState* state,
+// (the QImage, the loaded library) belongs to the caller. The one temporary
+// QImage below is created and destroyed within a statement that cannot
+// longjmp.
+bool RunDecoder(const JpegLibrary& jpeg, const unsigned char* data, unsigned long size, DecodeState* state,
                 QImage* image)
 {
     std::memset(state, 0, sizeof *state);
     j_decompress_ptr decompress = &state->decompress;
-    decompress->err = jpeg_std_error(&state->error.standard);
+    decompress->err = jpeg.std_error(&state->error.standard);
     state->error.standard.error_exit = ExitWithError;
     state->error.standard.emit_message = EmitMessage;
 
     if (setjmp(state->error.jumpBack)) {
-        jpeg_destroy_decompress(decompress);
+        jpeg.destroy_decompress(decompress);
         return false;
     }
 
-    jpeg_create_decompress(decompress);
-    jpeg_mem_src(decompress, data, size);
-    jpeg_read_header(decompress, TRUE);
+    jpeg.create_decompress(decompress, JPEG_LIB_VERSION, sizeof *decompress);
+    jpeg.mem_src(decompress, data, size);
+    jpeg.read_header(decompress, TRUE);
 
     QImage::Format format = QImage::Format_RGB888;
     bool cmyk = false;
@@ -110,24 +108,24 @@ bool RunDecoder(const unsigned char* data, unsigned long size, DecodeState* stat
         decompress->out_color_space = JCS_RGB;
         break;
     }
-    jpeg_calc_output_dimensions(decompress);
+    jpeg.calc_output_dimensions(decompress);
     const JDIMENSION width = decompress->output_width;
     const JDIMENSION height = decompress->output_height;
     if (width == 0 || height == 0 ||
         static_cast<unsigned long long>(width) * height > MaxPixels) {
         SetMessage(state, "JPEG image too large");
-        jpeg_destroy_decompress(decompress);
+        jpeg.destroy_decompress(decompress);
         return false;
     }
 
     *image = QImage(static_cast<int>(width), static_cast<int>(height), format);
     if (image->isNull()) {
         SetMessage(state, "Insufficient memory for the JPEG image");
-        jpeg_destroy_decompress(decompress);
+        jpeg.destroy_decompress(decompress);
         return false;
     }
 
-    jpeg_start_decompress(decompress);
+    jpeg.start_decompress(decompress);
     JSAMPARRAY cmykRow = nullptr;
     if (cmyk) {
         cmykRow = (*decompress->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(decompress),
@@ -137,15 +135,15 @@ bool RunDecoder(const unsigned char* data, unsigned long size, DecodeState* stat
         const int y = static_cast<int>(decompress->output_scanline);
         uchar* line = image->scanLine(y);
         if (cmyk) {
-            jpeg_read_scanlines(decompress, cmykRow, 1);
+            jpeg.read_scanlines(decompress, cmykRow, 1);
             ConvertCmykRow(cmykRow[0], line, width, decompress->saw_Adobe_marker);
         } else {
             JSAMPROW row = line;
-            jpeg_read_scanlines(decompress, &row, 1);
+            jpeg.read_scanlines(decompress, &row, 1);
         }
     }
-    jpeg_finish_decompress(decompress);
-    jpeg_destroy_decompress(decompress);
+    jpeg.finish_decompress(decompress);
+    jpeg.destroy_decompress(decompress);
     return true;
 }
 
@@ -153,10 +151,11 @@ bool RunDecoder(const unsigned char* data, unsigned long size, DecodeState* stat
 
 QImage DecodeJpeg(const QByteArray& data)
 {
+    const JpegLibrary jpeg;
     DecodeState state;
     QImage image;
     const bool decoded =
-        RunDecoder(reinterpret_cast<const unsigned char*>(data.constData()),
+        RunDecoder(jpeg, reinterpret_cast<const unsigned char*>(data.constData()),
                    static_cast<unsigned long>(data.size()), &state, &image);
     if (!decoded)
         throw BandwellError(std::string("Cannot decode the JPEG picture: ") +
