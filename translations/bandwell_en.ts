@@ -395,6 +395,10 @@ Started without arguments, or with only --scale and --language, it opens the win
         <source>LAPACK を読み込めません: %1</source>
         <translation>Cannot load LAPACK: %1</translation>
     </message>
+    <message>
+        <source>libjpeg を読み込めません: %1</source>
+        <translation>Cannot load libjpeg: %1</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1,10 +1,6 @@
 #include "JpegLibrary.h"
 
-#include "BandwellError.h"
-
 #include <dlfcn.h>
-
-#include <string>
 
 namespace {
 
@@ -15,7 +11,7 @@ constexpr const char* Library = "libjpeg.so.62";
 
 [[noreturn]] void Fail(const char* reason)
 {
-    throw BandwellError(std::string("Cannot load libjpeg: ") + (reason ? reason : Library));
+    throw LibjpegLoadError(reason ? reason : Library);
 }
 
 template <typename Function>

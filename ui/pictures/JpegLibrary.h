@@ -1,16 +1,28 @@
 #pragma once
 
+#include "BandwellError.h"
+
 #include <cstddef>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <string>
 
 #include <jpeglib.h>
+
+// libjpeg could not be loaded; the quoted text is the loader's reason.
+class LibjpegLoadError : public BandwellError {
+public:
+    explicit LibjpegLoadError(const std::string& reason)
+        : BandwellError(BANDWELL_TRANSLATABLE("Messages", "libjpeg を読み込めません: %1"), reason)
+    {
+    }
+};
 
 // libjpeg, loaded for as long as this object lives. The program decodes its
 // one JPEG picture while it builds the main window (and again when the
 // window is shown at another scale), so the library is not linked: it would
 // stay mapped for the whole run, half a megabyte of the window's resident
-// memory for a picture decoded once. Throws BandwellError carrying the
-// loader's reason when the library or one of its functions is missing.
+// memory for a picture decoded once. Throws LibjpegLoadError when the
+// library or one of its functions is missing.
 class JpegLibrary {
 public:
     JpegLibrary();

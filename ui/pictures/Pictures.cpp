@@ -3,6 +3,7 @@
 #include "BandwellError.h"
 #include "BmpDecoder.h"
 #include "JpegDecoder.h"
+#include "JpegLibrary.h"
 
 #include <QFile>
 #include <QImage>
@@ -48,6 +49,9 @@ QImage ReadImage(const QString& path, bool jpeg)
     const QByteArray data = file.readAll();
     try {
         return jpeg ? DecodeJpeg(data) : DecodeBmp(data);
+    } catch (const LibjpegLoadError&) {
+        // Not the picture's fault: the message names the library.
+        throw;
     } catch (const BandwellError& error) {
         throw BandwellError("Cannot read the picture " + path.toStdString() + ": " + error.Message());
     }

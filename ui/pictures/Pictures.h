@@ -23,5 +23,6 @@ QString PicturePath(int number, int ratio);
 // devicePixelRatio is set (1 or 2) so that its logical size is
 // PictureSize(number) either way; a QLabel shows it at that size. Throws
 // BandwellError for a number outside 1..4, a ratio that is not a positive
-// number, or a picture that cannot be read or has the wrong size.
+// number, or a picture that cannot be read or has the wrong size, and
+// LibjpegLoadError (JpegLibrary.h) for Image4 when libjpeg cannot be loaded.
 QPixmap LoadPicture(int number, qreal devicePixelRatio);
