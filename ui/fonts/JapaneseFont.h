@@ -12,7 +12,8 @@
 // substitution: Qt resolves a family it cannot find by asking fontconfig to
 // sort every installed font, once for each writing system of each text, and
 // with a substitution once more for the face it settles on. That work came
-// before the main window's first paint.
+// before the main window's first paint. Chosen at the first call, which needs
+// the application object.
 QString JapaneseFontFamily();
 
 // The first of "ＭＳ Ｐゴシック" and IPA P Gothic's two names (English,

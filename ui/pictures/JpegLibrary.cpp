@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace {
 
 // The library whose header the program is compiled against: libjpeg-turbo's
@@ -21,8 +23,10 @@ Function Symbol(void* library, const char* name)
     void* symbol = dlsym(library, name);
     if (symbol == nullptr) {
         const char* why = dlerror();
+        // Copied first: unloading may free the loader's message.
+        const std::string reason = why ? why : name;
         dlclose(library);
-        Fail(why ? why : name);
+        Fail(reason.c_str());
     }
     return reinterpret_cast<Function>(symbol);
 }
