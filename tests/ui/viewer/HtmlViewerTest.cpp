@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
@@ -752,8 +753,15 @@ private slots:
             return menus;
         };
         QCOMPARE(openMenus().size(), 0);
-        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(200, 150));
-        QTRY_COMPARE_WITH_TIMEOUT(openMenus().size(), 1, WindowTimeout);
+        // The engine drops input until the page's first frame is on screen,
+        // which on a busy machine can come after the load has finished: the
+        // click is repeated until a menu opens.
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(200, 150));
+        } while (!QTest::qWaitFor([&] { return !openMenus().isEmpty(); }, 500) && waited.elapsed() < WindowTimeout);
+        QCOMPARE(openMenus().size(), 1);
         QMenu* menu = openMenus().first();
         QWebEngineView* browser = viewer->Browser();
         QList<QAction*> expected;
