@@ -36,7 +36,10 @@ Reference ReferenceBernoulli(long double x)
     }
     const long double em1 = std::expm1(x);
     // d/dx x/(exp(x) − 1) = (exp(x) − 1 − x exp(x))/(exp(x) − 1)²
-    return {x / em1, (em1 - x * (em1 + 1)) / (em1 * em1)};
+    //                     = (1 − x − x/(exp(x) − 1))/(exp(x) − 1),
+    // which keeps the square of exp(700) out (Valgrind computes long double
+    // in double's range).
+    return {x / em1, (1 - x - x / em1) / em1};
 }
 
 bool Near(double value, long double reference, double relative)
