@@ -1,8 +1,7 @@
 #include "LapackBanded.h"
 
 #include "BandwellError.h"
-
-#include <dlfcn.h>
+#include "LoadedLibrary.h"
 
 #include <cstddef>
 #include <string>
@@ -35,27 +34,12 @@ struct Routines {
 // The name Debian's LAPACK packages (reference, OpenBLAS, BLIS) all provide.
 constexpr const char* Library = "liblapack.so.3";
 
-void* Symbol(void* library, const char* name)
-{
-    dlerror();
-    void* symbol = dlsym(library, name);
-    if (symbol == nullptr) {
-        const char* why = dlerror();
-        throw LapackLoadError(why ? why : name);
-    }
-    return symbol;
-}
-
 Routines Load()
 {
-    // Kept loaded for the rest of the run, as a linked library would be.
-    void* library = dlopen(Library, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        const char* why = dlerror();
-        throw LapackLoadError(why ? why : Library);
-    }
-    return {reinterpret_cast<Dgbtrf>(Symbol(library, "dgbtrf_")),
-            reinterpret_cast<Dgbtrs>(Symbol(library, "dgbtrs_"))};
+    LoadedLibrary library(Library, [](const std::string& reason) { throw LapackLoadError(reason); });
+    const Routines routines{library.Symbol<Dgbtrf>("dgbtrf_"), library.Symbol<Dgbtrs>("dgbtrs_")};
+    library.KeepLoaded();
+    return routines;
 }
 
 // Loaded once, by the first caller; a failed load is tried again next time.

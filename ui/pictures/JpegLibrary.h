@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandwellError.h"
+#include "LoadedLibrary.h"
 
 #include <cstddef>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
@@ -24,12 +25,12 @@ public:
 // memory for a picture decoded once. Throws LibjpegLoadError when the
 // library or one of its functions is missing.
 class JpegLibrary {
+private:
+    // First: loaded before the functions are looked up, unloaded after.
+    LoadedLibrary library_;
+
 public:
     JpegLibrary();
-    ~JpegLibrary();
-
-    JpegLibrary(const JpegLibrary&) = delete;
-    JpegLibrary& operator=(const JpegLibrary&) = delete;
 
     // The functions of libjpeg's decompression, under their own names and
     // types; create_decompress is what the macro jpeg_create_decompress calls.
@@ -42,7 +43,4 @@ public:
     decltype(&jpeg_start_decompress) start_decompress;
     decltype(&jpeg_read_scanlines) read_scanlines;
     decltype(&jpeg_finish_decompress) finish_decompress;
-
-private:
-    void* library_;
 };
