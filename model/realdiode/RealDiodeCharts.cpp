@@ -4,6 +4,7 @@
 #include "CurrentVoltage.h"
 #include "DecimalSteps.h"
 #include "DriftDiffusionSweep.h"
+#include "InputRanges.h"
 #include "NumberText.h"
 #include "Translatable.h"
 #include "Units.h"
@@ -288,7 +289,19 @@ std::vector<ShownValue> RealDiodePlaceholders(const std::string& text)
     return values;
 }
 
-std::vector<ShownValue> RealDiodeNotes(const RealDiodeResult& result) { return ReachThroughValues(result.Reach); }
+std::vector<ShownValue> RealDiodeNotes(const RealDiodeResult& result)
+{
+    std::vector<ShownValue> notes = ReachThroughValues(result.Reach);
+    const JunctionParameters& p = result.Request.Parameters;
+    // Beyond the window's range of the textbook constants (InputRanges.h).
+    if (std::max(p.DonorDensity, p.AcceptorDensity) > units::FromPerCubicCentimetre(inputs::Density.Maximum))
+        notes.push_back({"note_ideal_beyond_its_constants", BANDWELL_TRANSLATABLE("ValueNames", "注記"),
+                         BANDWELL_TRANSLATABLE("Notes", "理想ダイオードの曲線は教科書の定数によるもので、"
+                                                        "1E18 cm^-3 を超える密度ではその定数（一定の移動度と寿命、"
+                                                        "バンドギャップ、ボルツマン統計）が成り立ちません。"),
+                         ""});
+    return notes;
+}
 
 std::string DepletionWidthReading()
 {

@@ -63,8 +63,10 @@ std::vector<RealDiodeChartData> EmptyRealDiodeCharts();
 std::vector<ShownValue> RealDiodeValues(const RealDiodeResult& result, const std::string& noValue);
 std::vector<ShownValue> RealDiodePlaceholders(const std::string& text);
 
-// The notes on the result, as value lines: note_reach_through where a side
-// is reached through at the bias (source text, context "Notes"); none else.
+// The notes on the result, as value lines (source texts, context "Notes"):
+// note_reach_through where a side is reached through at the bias;
+// note_ideal_beyond_its_constants where a density exceeds the textbook
+// constants' range (1E18 cm^-3), which the ideal curves keep.
 std::vector<ShownValue> RealDiodeNotes(const RealDiodeResult& result);
 
 // Where the numerical depletion width is read from, for beside the number

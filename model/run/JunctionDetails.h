@@ -20,6 +20,8 @@ struct CompletedRun {
     std::vector<double> SweepVoltage;  // V
     // The material and temperature the constants are for.
     CalculationConditions Conditions;
+    // The physical models the drift–diffusion solutions of the run use.
+    DeviceModels Models;
 };
 
 CompletedRun SnapshotOf(const JunctionModel& model);

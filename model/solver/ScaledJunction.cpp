@@ -1,6 +1,7 @@
 #include "ScaledJunction.h"
 
 #include "CurrentVoltage.h"
+#include "DeviceModelFields.h"
 #include "JunctionMesh.h"
 #include "PotentialProfile.h"
 
@@ -47,6 +48,8 @@ ScaledJunction ScaleJunction(const DriftDiffusionInputs& inputs, const std::vect
     // asinh(N/(2·ni)) from N/ni itself, 1e40 and more at 77 K, well within range.
     j.PContactPotential = -std::asinh(inputs.AcceptorDensity / c.IntrinsicDensity / 2);
     j.NContactPotential = std::asinh(inputs.DonorDensity / c.IntrinsicDensity / 2);
+    j.PContactVelocity = inputs.SurfaceRecombinationP * time / j.Length;
+    j.NContactVelocity = inputs.SurfaceRecombinationN * time / j.Length;
     const double donors = inputs.DonorDensity / j.DensityUnit;
     const double acceptors = inputs.AcceptorDensity / j.DensityUnit;
 
@@ -72,6 +75,7 @@ ScaledJunction ScaleJunction(const DriftDiffusionInputs& inputs, const std::vect
                              acceptors * Overlap(left, right, mesh.front(), 0.0)) /
                             j.Length;
     }
+    ApplyDeviceModels(inputs, j);
     return j;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceFields.h"
 #include "DriftDiffusionInputs.h"
 
 #include <vector>
@@ -43,10 +44,19 @@ struct ScaledJunction {
     std::vector<double> IntrinsicDensity;
     std::vector<double> LogIntrinsicDensity;
 
+    // The models beyond these fields (statistics, ionisation, Auger,
+    // velocity saturation); all off for the textbook models.
+    DeviceFields Device;
+
     // ψ at the contacts with no bias: neutral and in equilibrium there,
     // n − p = N and n·p = ni², so ψ = asinh(N/(2·ni)) with n = ni·exp(ψ − φn).
     double PContactPotential = 0.0;
     double NContactPotential = 0.0;
+    // The minority carriers' surface recombination velocities at the p and
+    // the n contact in units of Length/Time (DriftDiffusionInputs); infinite:
+    // the ideal ohmic contact.
+    double PContactVelocity = 0.0;
+    double NContactVelocity = 0.0;
 
     int Nodes() const { return static_cast<int>(Position.size()); }
 };

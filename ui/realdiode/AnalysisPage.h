@@ -15,8 +15,8 @@
 class AnalysisCharts;
 class QPoint;
 
-// One analysis of the real junction: a page of its window ("直流", and later
-// small signal, switching, breakdown, light, the circuit model). Every page
+// One analysis of the real junction: a page of its window ("直流", "小信号",
+// and later switching, breakdown, light, the circuit model). Every page
 // keeps one contract:
 //   - settings: the page's own controls; a change that needs a new solve
 //     calls SettingsChanged();

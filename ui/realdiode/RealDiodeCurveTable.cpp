@@ -15,6 +15,7 @@ constexpr QRgb Faint = 0xFFB4B4B4;
 constexpr QRgb FaintRed = 0xFFFFB4B4;
 constexpr QRgb FaintBlue = 0xFFB4B4FF;
 constexpr QRgb FaintFuchsia = 0xFFF0B4F0;
+constexpr QRgb Teal = 0xFF008080;
 
 // U+3000 ideographic space before the unit, U+03BC Greek small letter mu, as
 // in the main window's titles.
@@ -22,6 +23,10 @@ constexpr const char* VoltageTitle = QT_TRANSLATE_NOOP("ChartPanels", "電圧\u3
 constexpr const char* PositionTitle = QT_TRANSLATE_NOOP("ChartPanels", "距離\u3000[\u03BCm]");
 
 const AxisSettings NoAxis{false, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, ""};
+
+// The frequency axis of the small-signal page: 1 Hz … 10 GHz, ten decades.
+const AxisSettings FrequencyAxis{false, 1.0, 1e10, 0.0, true, AxisLabelPattern::Scientific,
+                                 QT_TRANSLATE_NOOP("ChartPanels", "周波数 f\u3000[Hz]")};
 
 }  // namespace
 
@@ -142,6 +147,99 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
           {"J = Jn + Jp", false, Black, 2, Qt::SolidLine}},
          "x", "\u03BCm",
          {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電子電流 Jn"), "Jn", "A/cm^2"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "正孔電流 Jp"), "Jp", "A/cm^2"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "全電流 J = Jn + Jp"), "J", "A/cm^2"}}},
+    };
+    return charts;
+}
+
+const std::vector<AnalysisChartRow>& SmallSignalPageCharts()
+{
+    static const std::vector<AnalysisChartRow> charts = {
+        {"ChartSmallSignalCapacitanceVoltage",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "小信号容量 C–V（設定の周波数で）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 理想接合。灰色が空乏近似の空乏層容量 Cj = εA/W（接合の詳細と同じ式）、青緑が長い中性領域の"
+                           "理想ダイオードの拡散容量 Cd = (τn·In + τp·Ip)/(2Vt)、青がその和 Cj + Cd。\n"
+                           "実線: ドリフト拡散方程式の小信号解析による容量 C = Im Y/ω。逆方向では空乏層容量に一致し、順方向では"
+                           "注入された少数キャリアの拡散容量が指数関数的に増える。拡散容量は蓄積された少数キャリアの電荷の傾き "
+                           "τ·dI/dV の半分: 中性領域の奥の少数キャリアは電圧の変化に遅れて応答する。"),
+         {false, -10.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, 1.0, 1e5, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "容量 C\u3000[pF]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal Cj + Cd", false, Blue, 1, Qt::DashLine},
+          {"ideal depletion Cj", false, Grey, 1, Qt::DashLine},
+          {"ideal diffusion Cd", false, Teal, 1, Qt::DashLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "V", "V",
+         {{"数値解の容量", "C", "pF"}, {"理想の容量 Cj + Cd", "C", "pF"}, {"空乏層容量 Cj (空乏近似)", "C", "pF"},
+          {"拡散容量 Cd (理想)", "C", "pF"}, {"動作点", "C", "pF"}}},
+        {"ChartSmallSignalInverseSquare",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "1/C² – V と電圧軸との交点"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 空乏近似の 1/Cj² = 2(Vbi − V)/(qεA²N)。直線で、電圧軸とは拡散電位 Vbi で交わる。\n"
+                           "実線: 数値解の 1/C²。逆方向の点に当てはめた直線（灰色の破線）は電圧軸と V0 で交わる。空乏層の端の"
+                           "多数キャリアのすそ（デバイ長ほど）のため V0 は Vbi より小さく、両側の密度が同じなら 2kT/q 小さい。"
+                           "片側接合では濃い側の端も急ではなく、差はもう少し大きい。順方向では拡散容量のため 1/C² が急に 0 に近づく。"),
+         {false, -10.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "1/C²\u3000[pF^-2]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"depletion approximation", false, Blue, 1, Qt::DashLine},
+          {"fitted line", false, Grey, 1, Qt::DashLine},
+          {"intercept", true, Lime, 1, Qt::SolidLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "V", "V",
+         {{"数値解の 1/C²", "1/C²", "pF^-2"}, {"1/Cj² (空乏近似)", "1/C²", "pF^-2"}, {"当てはめた直線", "1/C²", "pF^-2"},
+          {"電圧軸との交点 V0", "1/C²", "pF^-2"}, {"動作点", "1/C²", "pF^-2"}}},
+        {"ChartSmallSignalConductance",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "コンダクタンス G(f)（動作点の電圧で）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 長い中性領域の理想ダイオードのアドミタンス G0·√(1 + jωτ) の実部。ωτ が 1 を超えると少数"
+                           "キャリアが一周期に拡散する距離 √(D/ω) が拡散長より短くなり、G は √ω に比例して増える。\n"
+                           "実線: 数値解。低い周波数では直流の dI/dV に一致する。高い周波数では容量に流れる電流が中性領域の"
+                           "抵抗 R を通るため、G が ω²C²R ほど増える。"),
+         FrequencyAxis,
+         {true, 1e-12, 1.0, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "コンダクタンス G\u3000[S]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal long diode", false, Blue, 1, Qt::DashLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "f", "Hz",
+         {{"数値解のコンダクタンス", "G", "S"}, {"理想ダイオードのコンダクタンス", "G", "S"}, {"動作点", "G", "S"}}},
+        {"ChartSmallSignalCapacitance",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "容量 C(f)（動作点の電圧で）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 理想ダイオードの C = Cj + Im[G0·√(1 + jωτ)]/ω。拡散容量は ωτ が 1 を超えると 1/√ω で減り、"
+                           "空乏層容量 Cj だけが残る。\n"
+                           "実線: 数値解。逆方向ではほぼ一定の空乏層容量。周波数が高くなると中性領域の抵抗が効いて、端子から"
+                           "見た容量は小さくなる。"),
+         FrequencyAxis,
+         {true, 1.0, 1e5, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "容量 C\u3000[pF]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal long diode", false, Blue, 1, Qt::DashLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "f", "Hz",
+         {{"数値解の容量", "C", "pF"}, {"理想ダイオードの容量", "C", "pF"}, {"動作点", "C", "pF"}}},
+        {"ChartSmallSignalProfile",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "C–V から読む不純物密度 N(x)"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 実際の不純物密度 Na·Nd/(Na + Nd)（片側接合なら薄い側の密度）。\n"
+                           "実線: 数値解の逆方向の C–V から N = 2/(qεA²·d(1/C²)/dV) を、空乏層幅 x = εA/C の位置として"
+                           "読んだ分布。逆方向電圧の大きい深い位置では実際の密度に一致し、0 V に近い浅い位置では多数"
+                           "キャリアのすそのためにずれる。"),
+         {false, 0.0, 10.0, 0.001, false, AxisLabelPattern::FixedOneToThree,
+          QT_TRANSLATE_NOOP("ChartPanels", "空乏層幅 x = εA/C\u3000[\u03BCm]")},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "不純物密度 N\u3000[cm^-3]")},
+         NoAxis,
+         true,
+         {{"from C-V", false, Red, 2, Qt::SolidLine}, {"doping", false, Blue, 1, Qt::DashLine}},
+         "x", "\u03BCm",
+         {{"C–V から読んだ密度", "N", "cm^-3"}, {"不純物密度 Na·Nd/(Na + Nd)", "N", "cm^-3"}}},
     };
     return charts;
 }

@@ -35,3 +35,7 @@ struct AnalysisChartRow {
 // "直流": the six charts of the drift–diffusion solution beside the ideal
 // junction, in the order of AllRealDiodeCharts.
 const std::vector<AnalysisChartRow>& DirectCurrentCharts();
+
+// "小信号": the five charts of the small-signal analysis beside the ideal
+// junction, in the order of SmallSignalChart (SmallSignalCharts.h).
+const std::vector<AnalysisChartRow>& SmallSignalPageCharts();

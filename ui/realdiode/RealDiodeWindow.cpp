@@ -3,6 +3,7 @@
 #include "export/SaveFile.h"
 #include "fonts/JapaneseFont.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/SmallSignalPage.h"
 
 #include <QDir>
 #include <QEvent>
@@ -66,6 +67,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     tabs_->setTabBarAutoHide(true);
     directCurrent_ = new DirectCurrentPage(tabs_);
     AddPage(directCurrent_);
+    smallSignal_ = new SmallSignalPage(tabs_);
+    AddPage(smallSignal_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

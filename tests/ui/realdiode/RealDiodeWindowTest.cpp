@@ -23,6 +23,7 @@
 #include "realdiode/AnalysisCharts.h"
 #include "realdiode/AnalysisPage.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/ModelsGroup.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 #include "export/ResultsOut.h"
@@ -38,6 +39,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -175,6 +177,64 @@ private slots:
     void init() { OpenMainWindow(); }
     void cleanup() { CloseMainWindow(); }
 
+    // The models group belongs to the calculation: its choice goes to the
+    // main window, which calculates again and takes densities up to 1E20
+    // with it; the solution uses the models and names them, as does
+    // numerical-values.txt; beyond 1E18 the ideal curve's constants are
+    // noted; a new material brings its own physical set.
+    void modelsGroupSetsTheCalculationsModels()
+    {
+        Link().Open();
+        Calculate();
+        QVERIFY(WaitForSolution(-1.0));
+        QVERIFY(IsTextbook(Real().Shown()->Inputs.Models));
+        QVERIFY(Real().findChild<QLabel*>("LabelRealDiodeInputs")->text().contains("教科書モデル"));
+
+        Real().Models().findChild<QRadioButton*>("RadioPhysicalModels")->setChecked(true);
+        QVERIFY(window_->Model().Models == PhysicalModels(Material::Silicon));
+        QVERIFY(QTest::qWaitFor([&] { return Real().Shown() && !IsTextbook(Real().Shown()->Inputs.Models); },
+                                SolveTimeout));
+        QVERIFY(WaitForSolution(-1.0));
+        QVERIFY(Real().Shown()->Inputs.Models == PhysicalModels(Material::Silicon));
+        const QString inputs = Real().findChild<QLabel*>("LabelRealDiodeInputs")->text();
+        QVERIFY2(inputs.contains("物理モデル") && inputs.contains("オージェ再結合") && inputs.contains("τn ="),
+                 qPrintable(inputs));
+
+        SetInput("EditDonorDensity", "1E19");
+        Calculate();
+        QCOMPARE(window_->findChild<QLineEdit*>("EditDonorDensity")->text(), QStringLiteral("1E19"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return Real().Shown() && Real().Shown()->Request.Parameters.DonorDensity == 1e25; }, SolveTimeout));
+        QVERIFY(WaitForSolution(-1.0));
+        const QString notes = Real().findChild<QLabel*>("LabelRealDiodeNote")->text();
+        QVERIFY2(notes.contains("1E18 cm^-3 を超える"), qPrintable(notes));
+        QTemporaryDir folder;
+        Link().SaveValuesInto(folder.path());
+        QFile saved(folder.filePath("numerical-values.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray file = saved.readAll();
+        QVERIFY(file.contains("models\tmobility=doping lifetime=doping auger"));
+        QVERIFY(file.contains("ionised_donor_fraction\t"));
+        QVERIFY(file.contains("note_ideal_beyond_its_constants\t"));
+
+        // Back to the textbook: 1E19 is brought to 1E18 at the calculation that follows.
+        Real().Models().findChild<QRadioButton*>("RadioTextbookModels")->setChecked(true);
+        QVERIFY(IsTextbook(window_->Model().Models));
+        QCOMPARE(window_->findChild<QLineEdit*>("EditDonorDensity")->text(), QStringLiteral("1E18"));
+
+        Real().Models().findChild<QRadioButton*>("RadioPhysicalModels")->setChecked(true);
+        window_->Conditions().Apply({Material::Germanium, 300});
+        QVERIFY(window_->Model().Models == PhysicalModels(Material::Germanium));
+        QVERIFY(!window_->Model().Models.FieldMobility);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return Real().Shown() && !Real().Solving().Busy() &&
+                       Real().Shown()->Inputs.Substance == Material::Germanium;
+            },
+            SolveTimeout));
+        QVERIFY(Real().Message().isEmpty());
+    }
+
     void opensOnCtrlRAndFromEveryChartMenu()
     {
         QVERIFY(!Link().Window());  // not created at start-up
@@ -193,12 +253,13 @@ private slots:
         QVERIFY(!Window().parentWidget());
         QCOMPARE(Window().windowTitle(), QStringLiteral("実際の接合（数値解）"));
         QVERIFY(!Window().testAttribute(Qt::WA_QuitOnClose));
-        // One page, DC, without a tab bar while it is the only one.
-        QCOMPARE(Window().Pages().count(), 1);
+        // Two pages, DC first and shown, small signal beside it (its own suite).
+        QCOMPARE(Window().Pages().count(), 2);
         QCOMPARE(Window().Pages().widget(0), &Real());
         QCOMPARE(Window().Pages().tabText(0), QStringLiteral("直流"));
+        QCOMPARE(Window().Pages().tabText(1), QStringLiteral("小信号"));
         QVERIFY(Real().isVisible());
-        QVERIFY(!Window().Pages().tabBar()->isVisible());
+        QVERIFY(Window().Pages().tabBar()->isVisible());
         // Before any run: placeholders and empty charts, nothing solving.
         QVERIFY(!Real().Shown());
         QVERIFY(!Real().Solving().Busy());
@@ -212,22 +273,32 @@ private slots:
         }
     }
 
-    // A single page adds nothing around itself: the window is its page within
-    // the window's margins, as large as the page asks, so that it looks as
-    // the window without pages did.
-    void aSinglePageAddsNothingAroundIt()
+    // The tabs add nothing around the pages but their bar: each page fills
+    // the window's inside below it, the window as large as its largest page
+    // asks and the bar.
+    void pagesFillTheWindowBelowTheirTabs()
     {
         TFormRealDiode window;
-        const QMargins margins = window.layout()->contentsMargins();
-        const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
-        DirectCurrentPage& page = window.DirectCurrent();
-        // The wrapped labels make the height depend on the width.
-        QVERIFY(page.hasHeightForWidth());
-        QCOMPARE(window.sizeHint(), page.sizeHint() + around);
-        QCOMPARE(window.minimumSizeHint(), page.minimumSizeHint() + around);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(QRect(page.mapTo(&window, QPoint(0, 0)), page.size()), window.rect().marginsRemoved(margins));
+        const QRect inside = window.rect().marginsRemoved(window.layout()->contentsMargins());
+        const QTabBar& bar = *window.Pages().tabBar();
+        QVERIFY(bar.isVisible());
+        QSize largest;
+        for (int i = 0; i < window.Pages().count(); ++i) {
+            window.Pages().setCurrentIndex(i);
+            QWidget& page = *window.Pages().widget(i);
+            // The wrapped labels make the height depend on the width.
+            QVERIFY(page.hasHeightForWidth());
+            largest = largest.expandedTo(page.sizeHint());
+            const QRect placed(page.mapTo(&window, QPoint(0, 0)), page.size());
+            QCOMPARE(placed.left(), inside.left());
+            QCOMPARE(placed.right(), inside.right());
+            QCOMPARE(placed.bottom(), inside.bottom());
+            QVERIFY(placed.top() >= bar.mapTo(&window, QPoint(0, bar.height())).y());
+        }
+        QVERIFY(window.sizeHint().width() >= largest.width());
+        QVERIFY(window.sizeHint().height() >= largest.height() + bar.sizeHint().height());
     }
 
     void chartsHoldTheSolversCurves_data()
