@@ -111,27 +111,27 @@
     </message>
     <message>
         <source>周波数 f&#x3000;[Hz]</source>
-        <translation>Frequency f&#x3000;[Hz]</translation>
+        <translation>Frequency f  [Hz]</translation>
     </message>
     <message>
         <source>容量 C&#x3000;[pF]</source>
-        <translation>Capacitance C&#x3000;[pF]</translation>
+        <translation>Capacitance C  [pF]</translation>
     </message>
     <message>
         <source>1/C²&#x3000;[pF^-2]</source>
-        <translation>1/C²&#x3000;[pF^-2]</translation>
+        <translation>1/C²  [pF^-2]</translation>
     </message>
     <message>
         <source>コンダクタンス G&#x3000;[S]</source>
-        <translation>Conductance G&#x3000;[S]</translation>
+        <translation>Conductance G  [S]</translation>
     </message>
     <message>
         <source>空乏層幅 x = εA/C&#x3000;[μm]</source>
-        <translation>Depletion width x = εA/C&#x3000;[μm]</translation>
+        <translation>Depletion width x = εA/C  [μm]</translation>
     </message>
     <message>
         <source>不純物密度 N&#x3000;[cm^-3]</source>
-        <translation>Doping N&#x3000;[cm^-3]</translation>
+        <translation>Doping N  [cm^-3]</translation>
     </message>
     <message>
         <source>電流密度 J&#x3000;[A/cm^2]</source>
@@ -1305,6 +1305,58 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
         <source>灰色: ピン留めした計算</source>
         <translation>grey: the pinned run</translation>
     </message>
+    <message>
+        <source>数値解の容量</source>
+        <translation>numerical capacitance</translation>
+    </message>
+    <message>
+        <source>理想の容量 Cj + Cd</source>
+        <translation>ideal capacitance Cj + Cd</translation>
+    </message>
+    <message>
+        <source>空乏層容量 Cj (空乏近似)</source>
+        <translation>depletion capacitance Cj (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>拡散容量 Cd (理想)</source>
+        <translation>diffusion capacitance Cd (ideal)</translation>
+    </message>
+    <message>
+        <source>数値解の 1/C²</source>
+        <translation>numerical 1/C²</translation>
+    </message>
+    <message>
+        <source>1/Cj² (空乏近似)</source>
+        <translation>1/Cj² (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>当てはめた直線</source>
+        <translation>fitted line</translation>
+    </message>
+    <message>
+        <source>電圧軸との交点 V0</source>
+        <translation>intercept V0 with the voltage axis</translation>
+    </message>
+    <message>
+        <source>数値解のコンダクタンス</source>
+        <translation>numerical conductance</translation>
+    </message>
+    <message>
+        <source>理想ダイオードのコンダクタンス</source>
+        <translation>ideal diode&apos;s conductance</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの容量</source>
+        <translation>ideal diode&apos;s capacitance</translation>
+    </message>
+    <message>
+        <source>C–V から読んだ密度</source>
+        <translation>density read from C–V</translation>
+    </message>
+    <message>
+        <source>不純物密度 Na·Nd/(Na + Nd)</source>
+        <translation>doping Na·Nd/(Na + Nd)</translation>
+    </message>
 </context>
 <context>
     <name>RealDiodeLink</name>
@@ -1534,6 +1586,10 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     <message>
         <source>表示中のグラフと値は前の入力のものです。</source>
         <translation>The charts and values shown are for the previous inputs.</translation>
+    </message>
+    <message>
+        <source>周波数 f = %1 Hz、両側とも長い中性領域</source>
+        <translation>Frequency f = %1 Hz, both sides long neutral regions</translation>
     </message>
 </context>
 <context>

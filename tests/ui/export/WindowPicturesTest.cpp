@@ -1,4 +1,4 @@
-// The charts of the junction details, the real junction and the conditions
+// The charts of the junction details, the real junction (every page) and the conditions
 // dialog say which curve is which: each drawn curve (live or pinned) has an
 // entry of its legend, and a picture of the chart (its SVG) carries the
 // legend's texts and a heading naming the chart and the run's inputs. The
@@ -12,9 +12,8 @@
 #include "details/JunctionDetailsLink.h"
 #include "details/JunctionDetailsWindow.h"
 #include "export/ChartPictures.h"
-#include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
-#include "realdiode/RealDiodeWindow.h"
+#include "RealDiodePages.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -62,8 +61,7 @@ private:
         }
         if (which == "real junction") {
             window.RealDiode().Open();
-            DirectCurrentPage& page = window.RealDiode().Window()->DirectCurrent();
-            if (!QTest::qWaitFor([&page] { return page.Shown() && !page.Solving().Busy(); }, SolveTimeout)) return {};
+            if (!SolveEveryPage(*window.RealDiode().Window(), SolveTimeout)) return {};
             return window.RealDiode().Window()->findChildren<QCustomPlot*>();
         }
         window.Conditions().Open();

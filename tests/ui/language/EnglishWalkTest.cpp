@@ -21,6 +21,7 @@
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
+#include "RealDiodePages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -223,11 +224,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Conditions().Set(conditions);
         window.ButtonCalcuationIVClick();
-        window.PinCurves();
-        window.ButtonCalcuationIVClick();
-
         window.JunctionDetails().Open();
         window.RealDiode().Open();
+        // Every page with its solution, pinned under the next run's.
+        QVERIFY(SolveEveryPage(*window.RealDiode().Window(), SolveTimeout));
+        window.PinCurves();
+        window.ButtonCalcuationIVClick();
         DirectCurrentPage& real = window.RealDiode().Window()->DirectCurrent();
         QTRY_VERIFY_WITH_TIMEOUT(real.Shown() && !real.Solving().Busy(), SolveTimeout);
         window.Conditions().Open();
@@ -243,6 +245,8 @@ private slots:
         // elsewhere); enough of them were seen that the walk reached them.
         QVERIFY2(texts.Count() > 2000, qPrintable(QString::number(texts.Count())));
         const QStringList japanese = texts.Japanese();
+        // All of them on standard error, as a failure's message is cut short.
+        for (const QString& found : japanese) qWarning().noquote() << found;
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join('\n')));
     }
 };
