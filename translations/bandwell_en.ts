@@ -1315,7 +1315,7 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     </message>
     <message>
         <source>空乏層容量 Cj (空乏近似)</source>
-        <translation>depletion capacitance Cj (depletion approximation)</translation>
+        <translation>ideal depletion capacitance Cj</translation>
     </message>
     <message>
         <source>拡散容量 Cd (理想)</source>
@@ -2262,7 +2262,7 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     </message>
     <message>
         <source>空乏層容量 Cj（空乏近似）</source>
-        <translation>Depletion capacitance Cj (depletion approximation)</translation>
+        <translation>Ideal depletion capacitance Cj</translation>
     </message>
     <message>
         <source>拡散容量 Cd（理想）</source>

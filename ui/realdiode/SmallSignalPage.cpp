@@ -79,7 +79,8 @@ SmallSignalPage::SmallSignalPage(QWidget* parent) : AnalysisPage(SmallSignalPage
     form->addRow(frequencyLabel_, frequency_);
     connect(frequency_, &QDoubleSpinBox::valueChanged, this, &SmallSignalPage::SettingsChanged);
 
-    values_ = new NumbersPanel(SmallSignalPlaceholders(RealDiodeNoValue), {8, 160}, this);
+    // Four-digit numbers leave the names the room the longer English ones need.
+    values_ = new NumbersPanel(SmallSignalPlaceholders(RealDiodeNoValue), {8, 90}, this);
     inputsLabel_ = NewWrappedLabel(this);
     inputsLabel_->setObjectName(QStringLiteral("LabelSmallSignalInputs"));
     messageLabel_ = NewWrappedLabel(this);

@@ -4,6 +4,7 @@
 // help window, each with its title, labels, buttons, tabs, boxes, tooltips,
 // accessible names, actions and their menus, every chart's axis titles,
 // texts, legend and picture heading, each chart's menu and its readout all over the plot,
+// the legends' entries and the numbers panels' labels each as wide as its text,
 // after a calculation and with a pinned run, under silicon at 300 K and
 // 77 K (the freeze-out note) and germanium at 500 K (the near-intrinsic note).
 #include "window/Bandwell.h"
@@ -21,6 +22,7 @@
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
+#include "CutTexts.h"
 #include "RealDiodePages.h"
 
 #include <QAbstractButton>
@@ -248,6 +250,12 @@ private slots:
         // All of them on standard error, as a failure's message is cut short.
         for (const QString& found : japanese) qWarning().noquote() << found;
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join('\n')));
+        // The English texts, longer than the Japanese, fit where they are drawn.
+        for (QWidget* shown : std::initializer_list<QWidget*>{window.JunctionDetails().Window(), window.RealDiode().Window(),
+                                                               window.Conditions().Dialog()}) {
+            const QStringList cut = CutTexts(*shown);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
     }
 };
 

@@ -1,6 +1,6 @@
 // Pictures of every window of the program as the screen shows them, for
 // looking at by eye and for the README: the main window after Calculate at
-// the bias given, the junction details (both tabs), the real junction (each
+// the bias given (and with the report of a save of everything), the junction details (both tabs), the real junction (each
 // page, once its solution is drawn), the conditions dialog and the help
 // window, each taken from the screen (run under Xvfb) into OUT/<prefix>-<window>.png.
 // Usage: window_shots OUT PREFIX ja|en [BIAS]
@@ -10,17 +10,20 @@
 #include "conditions/ConditionsLink.h"
 #include "details/JunctionDetailsLink.h"
 #include "details/JunctionDetailsWindow.h"
+#include "export/ResultsOut.h"
 #include "help/HelpWindow.h"
 #include "language/Translators.h"
 #include "realdiode/AnalysisPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
+#include "scaling/WindowScale.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -55,11 +58,17 @@ int main(int argc, char** argv)
     InstallLanguage(QByteArray(argv[3]) == "en" ? Language::English : Language::Japanese);
 
     TFormBandwell window;
+    // As the program starts it: smaller, whole, on a screen too small for it.
+    WindowScale::Of(window)->StartAtWantedScale();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     if (argc > 4) window.findChild<QLineEdit*>("EditBias")->setText(QString::fromLocal8Bit(argv[4]));
     window.findChild<QPushButton*>("ButtonCalcuationIV")->click();
     bool saved = Shoot(window, path("main"));
+    // The report of a save of everything, at the window's foot.
+    const QTemporaryDir folder;
+    window.Results().SaveEverythingInto(folder.path());
+    saved &= Shoot(window, path("main-saved"));
 
     window.JunctionDetails().Open();
     TFormJunctionDetails& details = *window.JunctionDetails().Window();
