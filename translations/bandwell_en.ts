@@ -954,7 +954,7 @@ Each step calculates at once.</translation>
     </message>
     <message>
         <source>ドナー、アクセプタ</source>
-        <translation>Donor, acceptor</translation>
+        <translation>Dopants</translation>
     </message>
     <message>
         <source>不完全イオン化のドナーの種類とそのイオン化エネルギー</source>

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "numbers/NumbersPanel.h"
-
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <qcustomplot.h>
 
 // The texts of a window drawn narrower than they need, so cut: a chart's
-// legend entry squeezed below its size, a numbers panel's label narrower
-// than its text. Each named with its chart or panel and its text.
+// legend entry squeezed below its size, a label shown on one line narrower
+// than its text. Each named with its chart or label and its text.
 inline QStringList CutTexts(QWidget& window)
 {
     QStringList cut;
@@ -22,9 +20,8 @@ inline QStringList CutTexts(QWidget& window)
                 cut << plot->objectName() + QStringLiteral(" legend entry ") + QString::number(i);
         }
     }
-    for (NumbersPanel* panel : window.findChildren<NumbersPanel*>())
-        for (QLabel* label : panel->findChildren<QLabel*>())
-            if (label->width() < label->sizeHint().width())
-                cut << panel->parentWidget()->objectName() + QStringLiteral(" panel: ") + label->text();
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty() && label->width() < label->sizeHint().width())
+            cut << label->objectName() + QStringLiteral(": ") + label->text();
     return cut;
 }

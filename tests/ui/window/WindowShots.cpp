@@ -18,7 +18,9 @@
 #include "realdiode/RealDiodeWindow.h"
 #include "scaling/WindowScale.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -57,6 +59,8 @@ int main(int argc, char** argv)
     SetTranslationsFolder(QStringLiteral(BANDWELL_TRANSLATIONS_BUILD_DIR));
     InstallLanguage(QByteArray(argv[3]) == "en" ? Language::English : Language::Japanese);
 
+    // The pointer away from every window, so that no readout shows.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     TFormBandwell window;
     // As the program starts it: smaller, whole, on a screen too small for it.
     WindowScale::Of(window)->StartAtWantedScale();
