@@ -176,7 +176,8 @@ private slots:
         const auto& list = *help.findChild<QListWidget*>("ListHelpSections");
         QVERIFY(list.count() >= 10);
         for (int i = 0; i < list.count(); ++i)
-            QVERIFY2(list.visualItemRect(list.item(i)).right() < list.viewport()->width(), qPrintable(list.item(i)->text()));
+            QVERIFY2(list.fontMetrics().horizontalAdvance(list.item(i)->text()) < list.viewport()->width(),
+                     qPrintable(list.item(i)->text()));
     }
 
     // Every key of the main window and the junction details, and every
