@@ -65,7 +65,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ListHelpSections"));
     // Wide enough for the longest title, the English one of the real junction.
-    list_->setMaximumWidth(300);
+    list_->setFixedWidth(300);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("TextHelp"));
     text_->setOpenLinks(false);
