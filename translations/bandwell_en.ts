@@ -825,7 +825,7 @@ Each step calculates at once.</translation>
     </message>
     <message>
         <source>AM1.5G の %1 倍</source>
-        <translation>AM1.5G at %1 suns</translation>
+        <translation>%1 × AM1.5G</translation>
     </message>
     <message>
         <source>波長 %1 nm、%2 W/m² の単色光</source>
@@ -2401,11 +2401,11 @@ Short wavelengths are absorbed near the surface, where G is largest; long ones r
     </message>
     <message>
         <source>理想ダイオードの短絡電流</source>
-        <translation>ideal diode&apos;s short-circuit current</translation>
+        <translation>ideal short-circuit current</translation>
     </message>
     <message>
         <source>理想ダイオードの開放電圧</source>
-        <translation>ideal diode&apos;s open-circuit voltage</translation>
+        <translation>ideal open-circuit voltage</translation>
     </message>
     <message>
         <source>物理モデル</source>
@@ -2465,15 +2465,15 @@ Short wavelengths are absorbed near the surface, where G is largest; long ones r
     </message>
     <message>
         <source>理想ダイオードの曲線因子</source>
-        <translation>ideal diode&apos;s fill factor</translation>
+        <translation>ideal fill factor</translation>
     </message>
     <message>
         <source>理想ダイオードの最大出力</source>
-        <translation>ideal diode&apos;s maximum power</translation>
+        <translation>ideal maximum power</translation>
     </message>
     <message>
         <source>理想ダイオードの変換効率</source>
-        <translation>ideal diode&apos;s efficiency</translation>
+        <translation>ideal efficiency</translation>
     </message>
     <message>
         <source>入射する光の強さ</source>

@@ -114,7 +114,7 @@ LightPage::LightPage(QWidget* parent) : AnalysisPage(LightPageCharts(), EmptySol
             SettingsChanged();
         });
 
-    values_ = new NumbersPanel(SolarCellPlaceholders(RealDiodeNoValue), {8, 160}, this);
+    values_ = new NumbersPanel(SolarCellPlaceholders(RealDiodeNoValue), {8, 100}, this);
     inputsLabel_ = NewLightLabel(this);
     inputsLabel_->setObjectName(QStringLiteral("LabelLightInputs"));
     messageLabel_ = NewLightLabel(this);
