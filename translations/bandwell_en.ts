@@ -137,6 +137,26 @@
         <source>電流密度 J&#x3000;[A/cm^2]</source>
         <translation>Current density J  [A/cm^2]</translation>
     </message>
+    <message>
+        <source>電流 I&#x3000;[mA]</source>
+        <translation>Current I  [mA]</translation>
+    </message>
+    <message>
+        <source>電力 P&#x3000;[mW]</source>
+        <translation>Power P  [mW]</translation>
+    </message>
+    <message>
+        <source>波長 λ&#x3000;[nm]</source>
+        <translation>Wavelength λ  [nm]</translation>
+    </message>
+    <message>
+        <source>量子効率</source>
+        <translation>Quantum efficiency</translation>
+    </message>
+    <message>
+        <source>生成率 G&#x3000;[cm^-3 s^-1]</source>
+        <translation>Generation rate G  [cm^-3 s^-1]</translation>
+    </message>
 </context>
 <context>
     <name>ChartTitleTip</name>
@@ -699,6 +719,129 @@ Each step calculates at once.</translation>
     <message>
         <source>翻訳 %1 を読み込めません: %2</source>
         <translation>Cannot load the translation %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LightPage</name>
+    <message>
+        <source>光</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>光の条件</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>スペクトル</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>AM1.5G（太陽光）</source>
+        <translation>AM1.5G (sunlight)</translation>
+    </message>
+    <message>
+        <source>単色光</source>
+        <translation>Monochromatic</translation>
+    </message>
+    <message>
+        <source>AM1.5G: ASTM G173-03 の地上の太陽光 (1000 W/m²)。単色光: 一つの波長の光</source>
+        <translation>AM1.5G: the terrestrial sunlight of ASTM G173-03 (1000 W/m²). Monochromatic: light of one wavelength</translation>
+    </message>
+    <message>
+        <source>強さ [太陽の数]</source>
+        <translation>Intensity [suns]</translation>
+    </message>
+    <message>
+        <source>AM1.5G の強さ。1 が 1000 W/m²</source>
+        <translation>The intensity of AM1.5G; 1 is 1000 W/m²</translation>
+    </message>
+    <message>
+        <source>波長 λ</source>
+        <translation>Wavelength λ</translation>
+    </message>
+    <message>
+        <source>単色光の波長。吸収係数の表の範囲の中で</source>
+        <translation>The wavelength of the monochromatic light, within the range of the absorption table</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Power density</translation>
+    </message>
+    <message>
+        <source>単色光の強さ（面に入る前、反射の前）</source>
+        <translation>The power density of the monochromatic light (incident, before the reflection)</translation>
+    </message>
+    <message>
+        <source>光が入る側</source>
+        <translation>Lit side</translation>
+    </message>
+    <message>
+        <source>p 側の電極</source>
+        <translation>p-side contact</translation>
+    </message>
+    <message>
+        <source>n 側の電極</source>
+        <translation>n-side contact</translation>
+    </message>
+    <message>
+        <source>反射率 R</source>
+        <translation>Reflectance R</translation>
+    </message>
+    <message>
+        <source>光が入る面の反射率。裏面では反射しない</source>
+        <translation>The reflectance of the lit face; the back face reflects nothing</translation>
+    </message>
+    <message>
+        <source>p 側: オーム性電極 (S = ∞)</source>
+        <translation>p side: ohmic contact (S = ∞)</translation>
+    </message>
+    <message>
+        <source>n 側: オーム性電極 (S = ∞)</source>
+        <translation>n side: ohmic contact (S = ∞)</translation>
+    </message>
+    <message>
+        <source>電極での少数キャリアの表面再結合速度 S。オーム性電極は S = ∞ で、そこに着いた少数キャリアはすべて再結合する。S = 0 の電極は少数キャリアを通さない</source>
+        <translation>The surface recombination velocity S of the minority carriers at the contact. The ohmic contact has S = ∞: every minority carrier that reaches it recombines. A contact with S = 0 lets no minority carriers through</translation>
+    </message>
+    <message>
+        <source>p 側の長さ Wp [µm]</source>
+        <translation>p-side length Wp [µm]</translation>
+    </message>
+    <message>
+        <source>n 側の長さ Wn [µm]</source>
+        <translation>n-side length Wn [µm]</translation>
+    </message>
+    <message>
+        <source>5 拡散長</source>
+        <translation>5 diffusion lengths</translation>
+    </message>
+    <message>
+        <source>接合から電極までの長さ。最小の値は少数キャリアの拡散長の 5 倍</source>
+        <translation>The length from the junction to the contact; the lowest value means five diffusion lengths of the minority carriers</translation>
+    </message>
+    <message>
+        <source>計算を押すと、その接合に光を当てた太陽電池の特性をここに示す。</source>
+        <translation>Press Calculate to see the junction as a solar cell under light here.</translation>
+    </message>
+    <message>
+        <source>AM1.5G の %1 倍</source>
+        <translation>%1 × AM1.5G</translation>
+    </message>
+    <message>
+        <source>波長 %1 nm、%2 W/m² の単色光</source>
+        <translation>monochromatic light of %1 nm at %2 W/m²</translation>
+    </message>
+    <message>
+        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², Wp = %4 µm, Wn = %5 µm に %6 を %7 側から当てる（反射率 %8）</source>
+        <translation>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², Wp = %4 µm, Wn = %5 µm under %6 through the %7 side (reflectance %8)</translation>
+    </message>
+    <message>
+        <source>光のもとの計算ができません: %1</source>
+        <translation>The solar cell under light cannot be solved: %1</translation>
+    </message>
+    <message>
+        <source>表示中のグラフと値は前の入力のものです。</source>
+        <translation>The charts and values shown are for the previous inputs.</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1495,102 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     <message>
         <source>C–V から読んだ密度</source>
         <translation>density read from C–V</translation>
+    </message>
+    <message>
+        <source>光のもとと暗所の電流–電圧特性</source>
+        <translation>Current–voltage characteristic under light and in the dark</translation>
+    </message>
+    <message>
+        <source>破線: 理想ダイオード（ショックレーの式）を長いベースの光電流（空乏層と両側の拡散長の内で生じた対）だけ下げた曲線と、その暗所の曲線。
+実線: 光の生成項を入れたドリフト拡散方程式の数値解と暗所の数値解。低注入では光のもとの曲線は暗所の曲線を短絡電流 I_sc だけ下にずらしたもの。第四象限（V &gt; 0, I &lt; 0）で電池は電力を出し、灰色の長方形は最大出力点 (V_mp, I_mp) までの面積 P_max = FF·V_oc·I_sc。</source>
+        <translation>Dashed: the ideal diode (Shockley&apos;s equation) shifted down by the long-base photocurrent (the pairs generated in the depletion region and within a diffusion length either side of it), and its dark curve.
+Solid: the drift–diffusion solution with the light&apos;s generation term, and the dark solution. In low injection the light curve is the dark one shifted down by the short-circuit current I_sc. In the fourth quadrant (V &gt; 0, I &lt; 0) the cell delivers power; the grey rectangle up to the maximum power point (V_mp, I_mp) has the area P_max = FF·V_oc·I_sc.</translation>
+    </message>
+    <message>
+        <source>光のもとの電流 (数値解)</source>
+        <translation>current under light (numerical)</translation>
+    </message>
+    <message>
+        <source>暗所の電流 (数値解)</source>
+        <translation>dark current (numerical)</translation>
+    </message>
+    <message>
+        <source>光のもとの電流 (理想)</source>
+        <translation>current under light (ideal)</translation>
+    </message>
+    <message>
+        <source>暗所の電流 (理想)</source>
+        <translation>dark current (ideal)</translation>
+    </message>
+    <message>
+        <source>最大出力の長方形</source>
+        <translation>maximum power rectangle</translation>
+    </message>
+    <message>
+        <source>最大出力点</source>
+        <translation>maximum power point</translation>
+    </message>
+    <message>
+        <source>取り出す電力 P = −V·I</source>
+        <translation>Delivered power P = −V·I</translation>
+    </message>
+    <message>
+        <source>破線: 理想ダイオードの光のもとの曲線から求めた電力。
+実線: 数値解の電力 P = −V·I。0 V（短絡）でも開放電圧 V_oc でも 0 で、その間の最大出力点 V_mp で最大になる。曲線因子 FF = P_max/(V_oc·I_sc) は電流–電圧特性の「肩」の角ばり具合。</source>
+        <translation>Dashed: the power of the ideal diode&apos;s curve under light.
+Solid: the numerical power P = −V·I. It is zero at 0 V (short circuit) and at the open-circuit voltage V_oc, and largest at the maximum power point V_mp between them. The fill factor FF = P_max/(V_oc·I_sc) tells how square the shoulder of the current–voltage curve is.</translation>
+    </message>
+    <message>
+        <source>数値解の電力</source>
+        <translation>numerical power</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの電力</source>
+        <translation>ideal diode&apos;s power</translation>
+    </message>
+    <message>
+        <source>外部・内部量子効率 EQE(λ), IQE(λ)</source>
+        <translation>External and internal quantum efficiency EQE(λ), IQE(λ)</translation>
+    </message>
+    <message>
+        <source>灰色の破線: 吸収される割合 (1 − R)(1 − e^(−αW))、EQE の上限。青の破線: 長いベースの理想モデルの EQE（空乏層と両側の拡散長の内で吸収される割合）。
+実線: 短絡のもとで各波長の光子一個あたりに取り出す電子の数 EQE と、吸収された光子あたりの IQE = EQE/吸収率。青い光は表面のすぐ近くで吸収され、電極に近いため対の多くが電極で失われる。赤外では吸収が弱く光が素子を通り抜け、バンドギャップより長い波長では吸収も EQE も 0。</source>
+        <translation>Grey dashed: the absorbed fraction (1 − R)(1 − e^(−αW)), the upper bound of EQE. Blue dashed: the EQE of the ideal long-base model (the fraction absorbed in the depletion region and within a diffusion length either side of it).
+Solid: EQE, the electrons collected at short circuit per incident photon of each wavelength, and IQE = EQE/absorbed fraction, per absorbed photon. Blue light is absorbed just below the surface, close to the contact, which takes many of its pairs. In the infrared the absorption is weak and the light passes through the device; beyond the band gap&apos;s wavelength neither absorption nor EQE is left.</translation>
+    </message>
+    <message>
+        <source>外部量子効率 EQE</source>
+        <translation>external quantum efficiency EQE</translation>
+    </message>
+    <message>
+        <source>内部量子効率 IQE</source>
+        <translation>internal quantum efficiency IQE</translation>
+    </message>
+    <message>
+        <source>吸収される割合</source>
+        <translation>absorbed fraction</translation>
+    </message>
+    <message>
+        <source>理想モデルの EQE</source>
+        <translation>ideal model&apos;s EQE</translation>
+    </message>
+    <message>
+        <source>光による対の生成率 G(x)</source>
+        <translation>Pair generation by the light G(x)</translation>
+    </message>
+    <message>
+        <source>G(x) = ∫ Φ(λ)(1 − R)·α(λ)·e^(−α(λ)d) dλ、d は光の入る面からの深さ（ランベルト–ベールの法則、裏面の反射なし）。灰色の帯: 0 V の空乏層（空乏近似の −xp から xn）。
+短い波長は表面の近くで吸収されて G は表面で大きく、長い波長は奥まで届く。空乏層とその両側の拡散長の内で生じた対が電流になる。横軸は接合の近くで線形、その先は対数。</source>
+        <translation>G(x) = ∫ Φ(λ)(1 − R)·α(λ)·e^(−α(λ)d) dλ, d the depth below the lit face (Beer–Lambert, no back reflection). Grey band: the depletion region at 0 V (−xp to xn in the depletion approximation).
+Short wavelengths are absorbed near the surface, where G is largest; long ones reach deep. The pairs generated in the depletion region and within a diffusion length either side of it make the current. The axis is linear near the junction and logarithmic beyond.</translation>
+    </message>
+    <message>
+        <source>生成率 G</source>
+        <translation>generation rate G</translation>
+    </message>
+    <message>
+        <source>空乏層 (0 V, 空乏近似)</source>
+        <translation>depletion region (0 V, depletion approximation)</translation>
     </message>
     <message>
         <source>不純物密度 Na·Nd/(Na + Nd)</source>
@@ -2218,11 +2457,11 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     </message>
     <message>
         <source>理想ダイオードの短絡電流</source>
-        <translation>ideal diode&apos;s short-circuit current</translation>
+        <translation>ideal short-circuit current</translation>
     </message>
     <message>
         <source>理想ダイオードの開放電圧</source>
-        <translation>ideal diode&apos;s open-circuit voltage</translation>
+        <translation>ideal open-circuit voltage</translation>
     </message>
     <message>
         <source>物理モデル</source>
@@ -2279,6 +2518,22 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     <message>
         <source>最大電界 |E| (数値解)</source>
         <translation>Peak field |E| (numerical)</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの曲線因子</source>
+        <translation>ideal fill factor</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの最大出力</source>
+        <translation>ideal maximum power</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの変換効率</source>
+        <translation>ideal efficiency</translation>
+    </message>
+    <message>
+        <source>入射する光の強さ</source>
+        <translation>incident light power</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,8 @@ SolarFigures FiguresOfCurve(const std::vector<double>& bias, const std::vector<d
     return f;
 }
 
-SolarCellRun RunSolarCell(const DriftDiffusionInputs& dark, Material material, const Illumination& light)
+std::optional<SolarCellRun> RunSolarCell(const DriftDiffusionInputs& dark, Material material, const Illumination& light,
+                                         const std::atomic<bool>& cancelled)
 {
     CheckIllumination(light);
     SolarCellRun run;
@@ -205,6 +206,7 @@ SolarCellRun RunSolarCell(const DriftDiffusionInputs& dark, Material material, c
                                                   QuantumEfficiencyWavelengths(material, dark.Constants.BandGap));
     for (int i = 0; i < ReverseSteps; ++i) run.Bias.push_back(-1.0 + i * ReverseStep);
     for (const double bias : run.Bias) {
+        if (cancelled) return std::nullopt;
         solver.MoveTo(bias);
         run.LightCurrent.push_back(solver.Current());
     }
@@ -212,12 +214,19 @@ SolarCellRun RunSolarCell(const DriftDiffusionInputs& dark, Material material, c
     for (int i = 0; past < PointsPastOpenCircuit; ++i) {
         const double bias = i * ForwardStep;
         if (bias > SolverMaximumBias) break;
+        if (cancelled) return std::nullopt;
         solver.MoveTo(bias);
         run.Bias.push_back(bias);
         run.LightCurrent.push_back(solver.Current());
         if (run.LightCurrent.back() > 0) ++past;
     }
-    run.DarkCurrent = SweepCurrents(dark, run.Bias);
+    // The dark curve at the same biases, each from the one before (as SweepCurrents).
+    DriftDiffusionSolver darkSolver(dark);
+    for (const double bias : run.Bias) {
+        if (cancelled) return std::nullopt;
+        darkSolver.MoveTo(bias);
+        run.DarkCurrent.push_back(darkSolver.Current());
+    }
     run.Numerical = FiguresOfCurve(run.Bias, run.LightCurrent, run.IncidentPower);
 
     const JunctionParameters parameters = ParametersOf(dark);
@@ -232,6 +241,13 @@ SolarCellRun RunSolarCell(const DriftDiffusionInputs& dark, Material material, c
     ideal.MaxPower = ideal.FillFactor * ideal.OpenCircuitVoltage * photocurrent;
     ideal.MaxPowerVoltage = NAN;
     ideal.Efficiency = run.IncidentPower > 0 ? ideal.MaxPower / run.IncidentPower : NAN;
+    // One photon per m² and s at each wavelength: the photocurrent over q·A.
+    for (const QuantumEfficiency& q : run.Quantum) {
+        const std::vector<PhotonBeam> unit{
+            {q.Wavelength, 1 - light.Reflectance, AbsorptionCoefficient(material, dark.Constants.BandGap, q.Wavelength)}};
+        run.IdealExternal.push_back(IdealPhotocurrent(dark, unit, light.Side) /
+                                    (dark.Constants.ElementaryCharge * dark.JunctionArea));
+    }
 
     JunctionParameters atZero = parameters;
     JunctionResults widths;
@@ -239,4 +255,10 @@ SolarCellRun RunSolarCell(const DriftDiffusionInputs& dark, Material material, c
     run.DepletionEdgeP = -widths.DepletionWidthP;
     run.DepletionEdgeN = widths.DepletionWidthN;
     return run;
+}
+
+SolarCellRun RunSolarCell(const DriftDiffusionInputs& dark, Material material, const Illumination& light)
+{
+    const std::atomic<bool> never{false};
+    return *RunSolarCell(dark, material, light, never);
 }

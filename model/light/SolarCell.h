@@ -4,6 +4,8 @@
 #include "JunctionRecords.h"
 #include "Illumination.h"
 
+#include <atomic>
+#include <optional>
 #include <vector>
 
 class DriftDiffusionSolver;
@@ -65,6 +67,10 @@ struct SolarCellRun {
     SolarFigures Numerical;
     SolarFigures Ideal;  // I_sc the ideal photocurrent, V_oc from the ideal diode, FF empirical
     std::vector<QuantumEfficiency> Quantum;
+    // At the wavelengths of Quantum, the long-base model's EQE: the fraction
+    // of the photons (after the front reflection) absorbed in its collection
+    // region (IdealPhotocurrent).
+    std::vector<double> IdealExternal;
     std::vector<double> Position;    // m, the solver's mesh
     std::vector<double> Generation;  // G(x), m^-3 s^-1
     double DepletionEdgeP = 0.0;     // m, −xp at 0 V (depletion approximation)
@@ -73,6 +79,10 @@ struct SolarCellRun {
 
 // Throws BandwellError for bad light or inputs, ConvergenceError.
 SolarCellRun RunSolarCell(const DriftDiffusionInputs& dark, Material material, const Illumination& light);
+// The same, stopping at the next bias of either sweep once `cancelled` is
+// set: then none.
+std::optional<SolarCellRun> RunSolarCell(const DriftDiffusionInputs& dark, Material material, const Illumination& light,
+                                         const std::atomic<bool>& cancelled);
 
 // The ideal photocurrent of the long-base model (A): every pair generated in
 // the depletion region at 0 V and within one diffusion length of either of

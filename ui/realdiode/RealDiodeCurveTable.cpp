@@ -254,3 +254,88 @@ const std::vector<AnalysisChartRow>& SmallSignalPageCharts()
     };
     return charts;
 }
+
+const std::vector<AnalysisChartRow>& LightPageCharts()
+{
+    static const std::vector<AnalysisChartRow> charts = {
+        {"ChartLightCurrentVoltage",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "光のもとと暗所の電流–電圧特性"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 理想ダイオード（ショックレーの式）を長いベースの光電流（空乏層と両側の拡散長の内で生じた対）だけ"
+                           "下げた曲線と、その暗所の曲線。\n"
+                           "実線: 光の生成項を入れたドリフト拡散方程式の数値解と暗所の数値解。低注入では光のもとの曲線は暗所の曲線を"
+                           "短絡電流 I_sc だけ下にずらしたもの。第四象限（V > 0, I < 0）で電池は電力を出し、灰色の長方形は最大出力点 "
+                           "(V_mp, I_mp) までの面積 P_max = FF·V_oc·I_sc。"),
+         {false, -0.1, 0.7, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電流 I\u3000[mA]")},
+         NoAxis,
+         false,
+         {{"light", false, Red, 2, Qt::SolidLine},
+          {"dark", false, Black, 1, Qt::SolidLine},
+          {"ideal light", false, Blue, 1, Qt::DashLine},
+          {"ideal dark", false, FaintBlue, 1, Qt::DashLine},
+          {"maximum power rectangle", false, Grey, 1, Qt::DashLine},
+          {"maximum power point", true, Lime, 1, Qt::SolidLine}},
+         "V", "V",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "光のもとの電流 (数値解)"), "I", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "暗所の電流 (数値解)"), "I", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "光のもとの電流 (理想)"), "I", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "暗所の電流 (理想)"), "I", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "最大出力の長方形"), "I", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "最大出力点"), "I", "mA"}}},
+        {"ChartLightPower",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "取り出す電力 P = −V·I"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 理想ダイオードの光のもとの曲線から求めた電力。\n"
+                           "実線: 数値解の電力 P = −V·I。0 V（短絡）でも開放電圧 V_oc でも 0 で、その間の最大出力点 V_mp で最大に"
+                           "なる。曲線因子 FF = P_max/(V_oc·I_sc) は電流–電圧特性の「肩」の角ばり具合。"),
+         {false, 0.0, 0.7, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電力 P\u3000[mW]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal", false, Blue, 1, Qt::DashLine},
+          {"maximum power point", true, Lime, 1, Qt::SolidLine}},
+         "V", "V",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "数値解の電力"), "P", "mW"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "理想ダイオードの電力"), "P", "mW"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "最大出力点"), "P", "mW"}}},
+        {"ChartLightQuantumEfficiency",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "外部・内部量子効率 EQE(λ), IQE(λ)"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "灰色の破線: 吸収される割合 (1 − R)(1 − e^(−αW))、EQE の上限。青の破線: 長いベースの理想モデルの EQE"
+                           "（空乏層と両側の拡散長の内で吸収される割合）。\n"
+                           "実線: 短絡のもとで各波長の光子一個あたりに取り出す電子の数 EQE と、吸収された光子あたりの IQE = EQE/吸収率。"
+                           "青い光は表面のすぐ近くで吸収され、電極に近いため対の多くが電極で失われる。赤外では吸収が弱く光が素子を"
+                           "通り抜け、バンドギャップより長い波長では吸収も EQE も 0。"),
+         {false, 300.0, 1200.0, 1.0, false, AxisLabelPattern::FixedUpToThree, QT_TRANSLATE_NOOP("ChartPanels", "波長 λ\u3000[nm]")},
+         {true, 0.0, 1.05, 0.0, false, AxisLabelPattern::FixedUpToThree, QT_TRANSLATE_NOOP("ChartPanels", "量子効率")},
+         NoAxis,
+         false,
+         {{"EQE", false, Red, 2, Qt::SolidLine},
+          {"IQE", false, Teal, 2, Qt::SolidLine},
+          {"absorbed fraction", false, Grey, 1, Qt::DashLine},
+          {"ideal EQE", false, Blue, 1, Qt::DashLine}},
+         "λ", "nm",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "外部量子効率 EQE"), "EQE", ""},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "内部量子効率 IQE"), "IQE", ""},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "吸収される割合"), "A", ""},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "理想モデルの EQE"), "EQE", ""}}},
+        {"ChartLightGeneration",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "光による対の生成率 G(x)"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "G(x) = ∫ Φ(λ)(1 − R)·α(λ)·e^(−α(λ)d) dλ、d は光の入る面からの深さ（ランベルト–ベールの法則、裏面の反射なし）。"
+                           "灰色の帯: 0 V の空乏層（空乏近似の −xp から xn）。\n"
+                           "短い波長は表面の近くで吸収されて G は表面で大きく、長い波長は奥まで届く。空乏層とその両側の拡散長の内で"
+                           "生じた対が電流になる。横軸は接合の近くで線形、その先は対数。"),
+         {false, -3.0, 3.0, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
+         {true, 1.0, 1e20, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "生成率 G\u3000[cm^-3 s^-1]")},
+         NoAxis,
+         true,
+         {{"G", false, Red, 2, Qt::SolidLine}, {"depletion region", false, Faint, 1, Qt::SolidLine}},
+         "x", "\u03BCm",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "生成率 G"), "G", "cm^-3 s^-1"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空乏層 (0 V, 空乏近似)"), "G", "cm^-3 s^-1"}}},
+    };
+    return charts;
+}

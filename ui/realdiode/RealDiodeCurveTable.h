@@ -39,3 +39,7 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts();
 // "小信号": the five charts of the small-signal analysis beside the ideal
 // junction, in the order of SmallSignalChart (SmallSignalCharts.h).
 const std::vector<AnalysisChartRow>& SmallSignalPageCharts();
+
+// "光": the four charts of the solar cell under light beside the ideal
+// diode, in the order of SolarCellChart (SolarCellCharts.h).
+const std::vector<AnalysisChartRow>& LightPageCharts();

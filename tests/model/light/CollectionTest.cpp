@@ -1,7 +1,8 @@
 // The short-circuit current against what the light gives: with no
 // recombination in the bulk and contacts that take no minority carriers,
 // every absorbed photon is one electron of current; with the ideal ohmic
-// contacts a thin lit emitter on a thick base still collects nearly all.
+// contacts a thin lit emitter on a thick base still collects nearly all;
+// light makes pairs, so the current is the same at every depth.
 #include "DriftDiffusionSolver.h"
 #include "LightFixture.h"
 #include "SolarCell.h"
@@ -45,6 +46,26 @@ TEST(OhmicContacts, ThinEmitterCollectsNearlyAllAt633Nanometres)
     const double bound = AbsorbedCurrent(dark, light);
     EXPECT_GE(-solver.Current(), 0.97 * bound);
     EXPECT_LE(-solver.Current(), bound);
+}
+
+// Each absorbed photon adds an electron and a hole: dJn/dx = −q·(G − R) =
+// −dJp/dx, so Jn + Jp is the terminal current density at every node, lit
+// from either side, at short circuit and near the maximum power point.
+// Light that added electrons alone would change the sum by q·∫G.
+TEST(Pairs, TotalCurrentIsTheSameAtEveryDepth)
+{
+    const DriftDiffusionInputs dark = PEmitterCell();
+    for (const LitSide side : {LitSide::P, LitSide::N})
+        for (const double bias : {0.0, 0.45}) {
+            DriftDiffusionSolver solver(LitInputs(dark, Material::Silicon, Sun(1, side)));
+            solver.MoveTo(bias);
+            const DriftDiffusionSolution s = solver.Solution();
+            const double terminal = s.Current / dark.JunctionArea;
+            ASSERT_LT(terminal, 0);
+            for (std::size_t i = 0; i < s.Position.size(); ++i)
+                ASSERT_NEAR(s.ElectronCurrent[i] + s.HoleCurrent[i], terminal, 1e-6 * std::fabs(terminal))
+                    << "lit " << (side == LitSide::P ? "p" : "n") << " side, " << bias << " V, x = " << s.Position[i];
+        }
 }
 
 }  // namespace

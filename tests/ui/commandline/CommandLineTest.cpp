@@ -401,6 +401,8 @@ private slots:
         QTest::newRow("reflectance") << QStringList{"--light", "am1.5g", "--reflectance", "1.5"} << QByteArray("反射率は");
         QTest::newRow("past the table") << QStringList{"--light", "2000"} << QByteArray("吸収係数の表の範囲の外です: 2000 nm");
         QTest::newRow("below the table") << QStringList{"--light", "200"} << QByteArray("吸収係数の表の範囲の外です: 200 nm");
+        QTest::newRow("negative surface recombination")
+            << QStringList{"--light", "am1.5g", "--surface-recombination-n", "-5"} << QByteArray("表面再結合速度が 0 以上");
     }
     void badLightExitsOne()
     {

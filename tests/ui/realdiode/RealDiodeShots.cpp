@@ -1,15 +1,19 @@
 // Pictures of the real junction window for the README: the program's main
 // window with the inputs given, Calculate, Ctrl+R, the page named (the DC
 // page without one), and once its solution is drawn the whole screen taken
-// with ImageMagick's import (run under Xvfb).
-// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal]
+// with ImageMagick's import (run under Xvfb). The light page takes the lit
+// side and the lengths of the two sides in µm (0: five diffusion lengths).
+// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | light p|n WP WN]
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/LightPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 #include "realdiode/SmallSignalPage.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -19,7 +23,8 @@
 int main(int argc, char** argv)
 {
     BandwellApplication app(argc, argv);
-    if (argc != 5 && !(argc == 6 && QByteArray(argv[5]) == "small-signal")) return 2;
+    const bool light = argc == 9 && QByteArray(argv[5]) == "light";
+    if (argc != 5 && !(argc == 6 && QByteArray(argv[5]) == "small-signal") && !light) return 2;
     TFormBandwell window;
     window.show();
     window.findChild<QLineEdit*>("EditDonorDensity")->setText(argv[1]);
@@ -29,7 +34,14 @@ int main(int argc, char** argv)
     window.RealDiode().Open();
     TFormRealDiode& real = *window.RealDiode().Window();
     real.move(0, 0);
-    if (argc == 6) {
+    if (light) {
+        LightPage& page = real.Light();
+        page.findChild<QComboBox*>("ChoiceLitSide")->setCurrentIndex(QByteArray(argv[6]) == "n" ? 1 : 0);
+        page.findChild<QDoubleSpinBox*>("EditLightLengthP")->setValue(QByteArray(argv[7]).toDouble());
+        page.findChild<QDoubleSpinBox*>("EditLightLengthN")->setValue(QByteArray(argv[8]).toDouble());
+        real.Pages().setCurrentWidget(&page);
+        if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
+    } else if (argc == 6) {
         SmallSignalPage& page = real.SmallSignal();
         real.Pages().setCurrentWidget(&page);
         if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
