@@ -3,6 +3,7 @@
 #include "BandMatrix.h"
 #include "DiscreteEquations.h"
 #include "EquilibriumPotential.h"
+#include "GenerationShare.h"
 #include "JunctionMesh.h"
 #include "Linearisation.h"
 #include "ScaledJunction.h"
@@ -34,6 +35,10 @@ constexpr int QuickIterations = 4;
 // row, ends the attempt (the bias step is then halved) instead of using up
 // its iterations.
 constexpr int RunawayIterations = 3;
+
+// Switching the generation on in steps: each step multiplies its share by at
+// most e^this (halved where Newton's method needs it, as the bias steps are).
+constexpr double GenerationShareStep = 8.0;
 
 bool Diverging(double length, double lastLength, int& growing)
 {
@@ -79,6 +84,7 @@ struct DriftDiffusionSolver::Attempt {
     bool Converged = false;
     int Iterations = 0;
     double Residual = 0.0;
+    double FirstLength = 0.0;  // of the first update, in units of Vt
 };
 
 DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionInputs& inputs, const SolverSettings& settings)
@@ -88,12 +94,20 @@ DriftDiffusionSolver::DriftDiffusionSolver(const DriftDiffusionInputs& inputs, c
     junction_ = std::make_unique<ScaledJunction>(ScaleJunction(inputs, JunctionMesh(inputs, settings.MeshRefinement)));
     unknowns_ = NeutralGuess(*junction_);
     // The equilibrium's potential first; the coupled equations then start
-    // at their solution, or, with generation terms, next to it.
+    // at their solution, or, with generation terms, next to it. Where that
+    // is too far for Newton's method, the generation is switched on in steps.
     if (SolveEquilibriumPotential(*junction_, unknowns_) < 0) throw ConvergenceError(0.0, HUGE_VAL);
     workspace_ = std::make_unique<Workspace>(static_cast<int>(unknowns_.size()));
-    const Attempt equilibrium = Newton(0.0, unknowns_, settings_.MaxNewtonIterations);
-    if (!equilibrium.Converged) throw ConvergenceError(0.0, equilibrium.Residual);
-    lastIterations_ = equilibrium.Iterations;
+    std::vector<double> lit = unknowns_;
+    const Attempt equilibrium = Newton(0.0, lit, settings_.MaxNewtonIterations, inputs_.Generation);
+    if (equilibrium.Converged) {
+        unknowns_ = std::move(lit);
+        lastIterations_ = equilibrium.Iterations;
+    } else if (inputs_.Generation.empty()) {
+        throw ConvergenceError(0.0, equilibrium.Residual);
+    } else {
+        SwitchOnGeneration(equilibrium);
+    }
     Settle(0.0, 0.0 / junction_->ThermalVoltage);
 }
 
@@ -126,10 +140,11 @@ DriftDiffusionSolver& DriftDiffusionSolver::operator=(DriftDiffusionSolver&&) no
 
 int DriftDiffusionSolver::MeshNodes() const { return junction_->Nodes(); }
 
-DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vector<double>& u, int iterationBudget)
+DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vector<double>& u, int iterationBudget,
+                                                           Generation generation)
 {
     const std::vector<double> volumes = RecombinationVolumes(*junction_, inputs_, bias);
-    const DiscreteState state{*junction_, volumes, bias / junction_->ThermalVoltage, inputs_.Generation};
+    const DiscreteState state{*junction_, volumes, bias / junction_->ThermalVoltage, generation};
     ApplyContacts(state, u);
     BandMatrix& jacobian = workspace_->Jacobian;
     std::vector<double>& residual = workspace_->Residual;
@@ -153,6 +168,7 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vec
         std::transform(residual.begin(), residual.end(), update.begin(), [](double r) { return -r; });
         jacobian.SolveFactored(update);
         const double length = MaxAbs(update);
+        if (iteration == 1) attempt.FirstLength = length;
         if (!std::isfinite(length)) return attempt;
         if (Diverging(length, lastLength, growing)) return attempt;
         const double scale = length > MaxUpdate ? MaxUpdate / length : 1.0;
@@ -164,6 +180,45 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vec
         lastLength = length;
     }
     return attempt;
+}
+
+// From the equilibrium in unknowns_, after `whole`, the attempt at the whole
+// generation at once, failed. Light raises the scarce carriers at 0 V from
+// their dark densities n0 to about G·τ: some 50 times in a silicon cell at
+// 300 K, e^153 times at 77 K, where ni² is 1e-60 of its value at 300 K.
+// Newton's steps, shortened to MaxUpdate, cover the first in a few
+// iterations but not the second within the budget (each raises those
+// carriers by less than e^MaxUpdate). The generation is then switched on in
+// steps of its share s, each solve starting at the last. The first update
+// of `whole` is the dark solution's linear response, proportional to s: at
+// s = 1/(its length) no unknown moves by more than about one Vt. Each step
+// after multiplies s by up to e^step, raising the scarce carriers by about
+// as much, until s = 1, where the terms themselves are solved.
+void DriftDiffusionSolver::SwitchOnGeneration(const Attempt& whole)
+{
+    if (!(whole.FirstLength > 0 && std::isfinite(whole.FirstLength))) throw ConvergenceError(0.0, whole.Residual);
+    double first = std::min(1.0, 1.0 / whole.FirstLength);
+    Attempt attempt = whole;
+    double share = 0.0;  // the share of the solution in unknowns_
+    double step = GenerationShareStep;
+    const double shortest = std::ldexp(GenerationShareStep, -settings_.MaxStepHalvings);
+    for (int attempts = 0; share < 1.0; ++attempts) {
+        if (attempts == settings_.MaxBiasSteps) throw ConvergenceError(0.0, attempt.Residual);
+        const double tried = share == 0.0 ? first : std::min(1.0, share * std::exp(step));
+        std::vector<double> guess = unknowns_;
+        attempt = tried == 1.0 ? Newton(0.0, guess, settings_.MaxNewtonIterations, inputs_.Generation)
+                               : Newton(0.0, guess, settings_.MaxNewtonIterations, ShareOf(inputs_.Generation, tried));
+        if (attempt.Converged) {
+            unknowns_ = std::move(guess);
+            share = tried;
+            lastIterations_ = attempt.Iterations;
+            if (attempt.Iterations <= QuickIterations) step = std::min(2 * step, GenerationShareStep);
+        } else {
+            if (step / 2 < shortest) throw ConvergenceError(0.0, attempt.Residual);
+            step /= 2;
+            if (share == 0.0) first *= std::exp(-step);
+        }
+    }
 }
 
 std::vector<double> DriftDiffusionSolver::Predict(double bias) const
@@ -211,7 +266,7 @@ void DriftDiffusionSolver::MoveTo(double bias)
         const double remaining = bias - bias_;
         tried = std::fabs(remaining) <= step ? bias : bias_ + std::copysign(step, remaining);
         std::vector<double> guess = Predict(tried);
-        attempt = Newton(tried, guess, settings_.MaxNewtonIterations);
+        attempt = Newton(tried, guess, settings_.MaxNewtonIterations, inputs_.Generation);
         ++biasSteps_;
         if (attempt.Converged) {
             // A step back to an earlier bias replaces that solution: the

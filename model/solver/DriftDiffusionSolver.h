@@ -6,6 +6,7 @@
 #include "DriftDiffusionSolution.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ private:
     double residual_;
 };
 
+class GenerationTerm;
 struct DiscreteState;
 struct Linearisation;
 struct ScaledJunction;
@@ -79,7 +81,9 @@ private:
     struct Attempt;
     struct Workspace;
     struct Tangent;
-    Attempt Newton(double bias, std::vector<double>& unknowns, int iterationBudget);
+    using Generation = std::span<const std::shared_ptr<const GenerationTerm>>;
+    Attempt Newton(double bias, std::vector<double>& unknowns, int iterationBudget, Generation generation);
+    void SwitchOnGeneration(const Attempt& whole);
     std::vector<double> Predict(double bias) const;
     void Settle(double bias, double contactPotential);
     Attempt DrivenNewton(const ContactEquation& contact, double drive, std::vector<double>& unknowns,
