@@ -379,10 +379,11 @@ void ApplyContacts(const DiscreteState& state, std::vector<double>& unknowns)
     const int last = state.Junction.Nodes() - 1;
     unknowns[Index(0, Psi)] = state.Junction.PContactPotential + state.Bias;
     unknowns[Index(last, Psi)] = state.Junction.NContactPotential;
-    for (int node : {0, last}) {
-        unknowns[Index(node, ElectronRow)] = 0.0;
-        unknowns[Index(node, HoleRow)] = 0.0;
-    }
+    // A minority carrier with a finite surface recombination velocity keeps
+    // its value: it is solved for, and its start is the last solution's.
+    for (int node : {0, last})
+        for (int unknown : {ElectronRow, HoleRow})
+            if (!FreeAtContact(state, node, unknown)) unknowns[Index(node, unknown)] = 0.0;
 }
 
 Carriers CarriersAt(const DiscreteState& state, const std::vector<double>& unknowns, int node)

@@ -110,7 +110,9 @@ void AssembleEquations(const DiscreteState& state, const std::vector<double>& un
                        std::vector<double>& residual, BandMatrix* jacobian,
                        std::vector<double>* biasSlope = nullptr);
 
-// Puts the contact values of the bias into the unknowns.
+// Puts the contact values of the bias into the unknowns the contacts hold
+// (all but a minority carrier's potential at a contact of finite surface
+// recombination velocity, which the equations solve for).
 void ApplyContacts(const DiscreteState& state, std::vector<double>& unknowns);
 
 // Whether the quasi-Fermi potential of unknown `index` is its offset from
