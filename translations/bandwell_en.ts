@@ -2224,6 +2224,34 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
         <source>最大電界 |E| (数値解)</source>
         <translation>Peak field |E| (numerical)</translation>
     </message>
+    <message>
+        <source>降伏電圧</source>
+        <translation>Breakdown voltage</translation>
+    </message>
+    <message>
+        <source>電離積分の降伏電圧</source>
+        <translation>Breakdown voltage of the ionisation integral</translation>
+    </message>
+    <message>
+        <source>降伏の機構</source>
+        <translation>Breakdown mechanism</translation>
+    </message>
+    <message>
+        <source>降伏電圧の温度係数</source>
+        <translation>Temperature coefficient of the breakdown voltage</translation>
+    </message>
+    <message>
+        <source>降伏時の最大電界</source>
+        <translation>Peak field at breakdown</translation>
+    </message>
+    <message>
+        <source>理想降伏電圧</source>
+        <translation>Ideal breakdown voltage</translation>
+    </message>
+    <message>
+        <source>臨界電界</source>
+        <translation>Critical field</translation>
+    </message>
 </context>
 <context>
     <name>ViewerModule</name>

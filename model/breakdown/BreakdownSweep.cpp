@@ -88,7 +88,8 @@ Junction Prepare(const BreakdownInputs& in)
         std::min(DepletionIonisationBreakdown(coefficients, constants, in.DonorDensity, in.AcceptorDensity, vbi,
                                               in.MaximumReverseBias),
                  in.MaximumReverseBias);
-    DriftDiffusionInputs plain = LongJunction(constants, in.DonorDensity, in.AcceptorDensity, in.JunctionArea);
+    DriftDiffusionInputs plain = LongJunction(constants, in.DonorDensity, in.AcceptorDensity, in.JunctionArea,
+                                              in.Conditions.Substance, in.Models);
     // The depletion widths at the estimate, with room for the edges' tails
     // (ten Debye lengths of each side).
     const DepletionEdges edges =

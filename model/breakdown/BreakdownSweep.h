@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Conditions.h"
+#include "DeviceModels.h"
 #include "DriftDiffusionSolver.h"
 
 #include <optional>
@@ -27,6 +28,9 @@ struct BreakdownInputs {
     double EndCurrentDensity = 1e5;        // A/m² (10 A/cm²): where the sweep ends
     double CriterionCurrentDensity = 1e4;  // A/m² (1 A/cm²): the breakdown voltage's current
     double MaximumReverseBias = 2000.0;    // V
+    // The physical models of the solution (DeviceModels.h): the mobilities,
+    // lifetimes, band gap and statistics of the junction that breaks down.
+    DeviceModels Models;
 };
 
 enum class BreakdownMechanism { None, Avalanche, Zener, Mixed };

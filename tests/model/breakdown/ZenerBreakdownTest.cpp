@@ -30,19 +30,21 @@ TEST_P(ZenerBreakdown, LowVoltageTunnellingWithNegativeCoefficient)
 
 INSTANTIATE_TEST_SUITE_P(Silicon, ZenerBreakdown, testing::Values(ZenerCase{1e19, 4.0}, ZenerCase{5e18, 6.0}));
 
-// Disabled: the sweep at 310 K stops at −53.66 V, where Newton's method
-// circles between two iterates (φn of a node at the junction moving by
-// 0.055 Vt, the residual at 1e-8) across the kink of impact ionisation
-// where a scarce carrier's tiny current reverses; halving the update that
-// does not shrink does not break the cycle. It needs a term without that
-// kink or a continuation that steps around it.
-TEST(AvalancheBreakdown, DISABLED_PositiveCoefficientOfAFewTenthsOfAPercent)
+// A hotter lattice scatters the carriers more: α falls and the avalanche
+// voltage rises by a few tenths of a percent a kelvin. Both polarities: the
+// sweep 10 K warmer crosses silicon's two hole ranges near the peak field of
+// 1E16 (4e5 V/cm), where a switch between them stalled Newton's method.
+TEST(AvalancheBreakdown, PositiveCoefficientOfAFewTenthsOfAPercent)
 {
-    const BreakdownAnalysis a = AnalyseBreakdown(Junction(1e16, 1e18));
-    EXPECT_EQ(a.Result.Mechanism, BreakdownMechanism::Avalanche);
-    const double perKelvin = a.TemperatureCoefficient / a.Result.BreakdownVoltage;
-    EXPECT_GT(perKelvin, 0.0002);
-    EXPECT_LT(perKelvin, 0.0035);
+    for (const bool pn : {true, false}) {
+        SCOPED_TRACE(pn ? "p+n" : "n+p");
+        const BreakdownAnalysis a = AnalyseBreakdown(pn ? Junction(1e16, 1e18) : Junction(1e18, 1e16));
+        ASSERT_FALSE(a.TemperatureCoefficientFailure);
+        EXPECT_EQ(a.Result.Mechanism, BreakdownMechanism::Avalanche);
+        const double perKelvin = a.TemperatureCoefficient / a.Result.BreakdownVoltage;
+        EXPECT_GT(perKelvin, 0.0002);
+        EXPECT_LT(perKelvin, 0.0035);
+    }
 }
 
 }  // namespace
