@@ -338,13 +338,14 @@ double IonisationBreakdownVoltage(const BreakdownInputs& inputs)
         .voltage;
 }
 
-std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs)
+std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs, const std::atomic<bool>* cancelled)
 {
     const MaterialConstants constants = ConstantsFor(inputs.Conditions);
     const bool nLighter = inputs.DonorDensity <= inputs.AcceptorDensity;
     const double heavier = std::max(inputs.DonorDensity, inputs.AcceptorDensity);
     std::vector<DopingBreakdown> points;
     for (int k = 0; k <= 8; ++k) {
+        if (cancelled && *cancelled) break;
         const double n = std::pow(10.0, 14.0 + 0.5 * k) * 1e6;
         BreakdownInputs at = inputs;
         at.LengthP = at.LengthN = 0.0;

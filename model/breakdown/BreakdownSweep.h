@@ -4,6 +4,7 @@
 #include "DeviceModels.h"
 #include "DriftDiffusionSolver.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,4 +93,6 @@ struct DopingBreakdown {
     double Ideal;           // V: εs·Ec²/(2qN)
     double Empirical;       // V: Sze's line
 };
-std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs);
+// With `cancelled`, read before each doping: once set, the points so far.
+std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs,
+                                                    const std::atomic<bool>* cancelled = nullptr);
