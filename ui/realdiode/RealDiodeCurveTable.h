@@ -39,3 +39,7 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts();
 // "小信号": the five charts of the small-signal analysis beside the ideal
 // junction, in the order of SmallSignalChart (SmallSignalCharts.h).
 const std::vector<AnalysisChartRow>& SmallSignalPageCharts();
+
+// "降伏": the four charts of the reverse sweep to and through breakdown, in
+// the order of BreakdownChart (BreakdownCharts.h).
+const std::vector<AnalysisChartRow>& BreakdownPageCharts();

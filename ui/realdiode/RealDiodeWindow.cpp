@@ -3,6 +3,7 @@
 #include "export/SaveFile.h"
 #include "fonts/JapaneseFont.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/BreakdownPage.h"
 #include "realdiode/SmallSignalPage.h"
 
 #include <QDir>
@@ -69,6 +70,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     AddPage(directCurrent_);
     smallSignal_ = new SmallSignalPage(tabs_);
     AddPage(smallSignal_);
+    breakdown_ = new BreakdownPage(tabs_);
+    AddPage(breakdown_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
