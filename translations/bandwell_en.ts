@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>逆方向電圧 |V|&#x3000;[V]</source>
-        <translation>Reverse voltage |V|　[V]</translation>
+        <translation>Reverse voltage |V|  [V]</translation>
     </message>
     <message>
         <source>電界 |E|&#x3000;[V/cm]</source>
-        <translation>Field |E|　[V/cm]</translation>
+        <translation>Field |E|  [V/cm]</translation>
     </message>
     <message>
         <source>増倍率 M</source>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>薄い側の不純物密度 N&#x3000;[cm^-3]</source>
-        <translation>Lighter side's doping N　[cm^-3]</translation>
+        <translation>Lighter side's doping N  [cm^-3]</translation>
     </message>
     <message>
         <source>降伏電圧 BV&#x3000;[V]</source>
-        <translation>Breakdown voltage BV　[V]</translation>
+        <translation>Breakdown voltage BV  [V]</translation>
     </message>
 </context>
 <context>

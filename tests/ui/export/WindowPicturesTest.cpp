@@ -12,10 +12,12 @@
 #include "details/JunctionDetailsLink.h"
 #include "details/JunctionDetailsWindow.h"
 #include "export/ChartPictures.h"
+#include "realdiode/BreakdownPage.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -64,6 +66,11 @@ private:
             window.RealDiode().Open();
             DirectCurrentPage& page = window.RealDiode().Window()->DirectCurrent();
             if (!QTest::qWaitFor([&page] { return page.Shown() && !page.Solving().Busy(); }, SolveTimeout)) return {};
+            // The breakdown page solves once it is shown.
+            BreakdownPage& breakdown = window.RealDiode().Window()->Breakdown();
+            window.RealDiode().Window()->Pages().setCurrentWidget(&breakdown);
+            if (!QTest::qWaitFor([&breakdown] { return breakdown.Shown() && !breakdown.Solving().Busy(); }, SolveTimeout))
+                return {};
             return window.RealDiode().Window()->findChildren<QCustomPlot*>();
         }
         window.Conditions().Open();
