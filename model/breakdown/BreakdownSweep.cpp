@@ -26,8 +26,11 @@ constexpr double CurrentStepsPerDecade = 4.0;
 constexpr double SteepLogSlope = 25.0;
 // Voltage steps below the knee: the estimated breakdown voltage over this.
 constexpr double VoltageStepsToKnee = 25.0;
-// Above this estimated breakdown voltage the mesh is refined (Prepare).
-constexpr double HighVoltage = 400.0;  // V
+// Above this estimated breakdown voltage the mesh is refined (Prepare). The
+// symmetric 1E15 junction (436 V) gives BV within 0.04 % and the integral's
+// BV within 0.01 % on the unrefined mesh of what the mesh refined twice gives,
+// in less than half the time.
+constexpr double HighVoltage = 500.0;  // V
 // The ionisation integral is sought to this.
 constexpr double IntegralTolerance = 1e-3;
 
