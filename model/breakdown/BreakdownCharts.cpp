@@ -51,7 +51,10 @@ RealDiodeChartData CurrentVoltageChart(const BreakdownPageRun& run)
     const BreakdownInputs in = BreakdownInputsOf(run.Request);
     if (std::isfinite(r.BreakdownVoltage))
         chart.Data.Curves[2].Points.push_back({r.BreakdownVoltage, in.CriterionCurrentDensity * in.JunctionArea});
+    // The numerical curve's range, reaching down to Is, which can lie more
+    // than LogDecades below the end of the sweep.
     chart.Left = LogRangeOf(chart.Data, {0, 1}, {1e-15, 1e-3});
+    if (Placeable(run.SaturationCurrent)) chart.Left.Lower = std::min(chart.Left.Lower, run.SaturationCurrent / 2);
     chart.LeftCurves = 3;
     chart.Voltages = {0.0, end * 1.05};
     return chart;

@@ -2,9 +2,10 @@
 // window with the inputs given, Calculate, Ctrl+R, the page named (the DC
 // page without one), and once its solution is drawn the whole screen taken
 // with ImageMagick's import (run under Xvfb).
-// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal]
+// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | breakdown]
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
+#include "realdiode/BreakdownPage.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
@@ -19,7 +20,8 @@
 int main(int argc, char** argv)
 {
     BandwellApplication app(argc, argv);
-    if (argc != 5 && !(argc == 6 && QByteArray(argv[5]) == "small-signal")) return 2;
+    const QByteArray page = argc == 6 ? QByteArray(argv[5]) : QByteArray();
+    if (argc != 5 && !(argc == 6 && (page == "small-signal" || page == "breakdown"))) return 2;
     TFormBandwell window;
     window.show();
     window.findChild<QLineEdit*>("EditDonorDensity")->setText(argv[1]);
@@ -29,13 +31,17 @@ int main(int argc, char** argv)
     window.RealDiode().Open();
     TFormRealDiode& real = *window.RealDiode().Window();
     real.move(0, 0);
-    if (argc == 6) {
-        SmallSignalPage& page = real.SmallSignal();
-        real.Pages().setCurrentWidget(&page);
-        if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
+    if (page == "small-signal") {
+        SmallSignalPage& shown = real.SmallSignal();
+        real.Pages().setCurrentWidget(&shown);
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
+    } else if (page == "breakdown") {
+        BreakdownPage& shown = real.Breakdown();
+        real.Pages().setCurrentWidget(&shown);
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 120000)) return 1;
     } else {
-        DirectCurrentPage& page = real.DirectCurrent();
-        if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
+        DirectCurrentPage& shown = real.DirectCurrent();
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
     }
     QTest::qWait(500);  // the charts' replot and paint
     const QRect frame = real.frameGeometry();
