@@ -26,11 +26,13 @@ constexpr double CurrentStepsPerDecade = 4.0;
 constexpr double SteepLogSlope = 25.0;
 // Voltage steps below the knee: the estimated breakdown voltage over this.
 constexpr double VoltageStepsToKnee = 25.0;
-// Above this estimated breakdown voltage the mesh is refined (Prepare). The
-// symmetric 1E15 junction (436 V) gives BV within 0.04 % and the integral's
-// BV within 0.01 % on the unrefined mesh of what the mesh refined twice gives,
-// in less than half the time.
-constexpr double HighVoltage = 500.0;  // V
+// The mesh is refined once per this much of the highest reverse bias the
+// sweep reaches (Prepare). The symmetric 1E15 junction (436 V) gives BV within
+// 0.04 % and the integral's BV within 0.01 % on the unrefined mesh of what
+// the mesh refined twice gives, in less than half the time; at about 490 V
+// per refinement the scarce carrier underflows (the 1E14 junction without
+// ionisation stalls at 1963 V on a mesh refined four times).
+constexpr double HighVoltage = 450.0;  // V
 // The ionisation integral is sought to this.
 constexpr double IntegralTolerance = 1e-3;
 
@@ -120,8 +122,10 @@ Junction Prepare(const BreakdownInputs& in)
     // The mesh's far cells grow by 6 % each: across a depletion region of
     // hundreds of volts a cell would drop more than ~500 Vt, where the scarce
     // carrier's density underflows in the fluxes. Finer cells keep the drop
-    // below that.
-    settings.MeshRefinement = estimate > HighVoltage ? static_cast<int>(std::ceil(estimate / HighVoltage)) : 1;
+    // below that. Without ionisation nothing stops the sweep before the
+    // bias limit.
+    const double highest = in.ImpactIonisation ? estimate : in.MaximumReverseBias;
+    settings.MeshRefinement = highest > HighVoltage ? static_cast<int>(std::ceil(highest / HighVoltage)) : 1;
     return {std::move(plain), std::move(generating), settings, coefficients, estimate, reach};
 }
 
