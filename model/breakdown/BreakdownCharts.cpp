@@ -131,6 +131,7 @@ RealDiodeChartData DopingChart(const BreakdownPageRun& run)
     if (Placeable(bv)) chart.Data.Curves[3].Points.push_back({lighter, bv});
     chart.Left = LogRangeOf(chart.Data, {0, 1, 2, 3}, {1.0, 1e4});
     chart.LeftCurves = 4;
+    // The x range of a chart without the position axis: the dopings swept.
     chart.Voltages = {1e14, 1e18};
     return chart;
 }
