@@ -13,6 +13,37 @@
     </message>
 </context>
 <context>
+    <name>BreakdownPage</name>
+    <message>
+        <source>降伏</source>
+        <translation>Breakdown</translation>
+    </message>
+    <message>
+        <source>Sze の経験式は 1960 年代のイオン化係数に合わせた線で、ここで使う van Overstraeten–de Man の係数では数値解の降伏電圧が −30 % から +35 % ずれる。発表された係数のばらつきはそれほど大きい。</source>
+        <translation>Sze&apos;s empirical line was fitted to the ionisation coefficients of the 1960s; with the van Overstraeten–de Man coefficients used here the numerical breakdown voltage lies −30 % to +35 % from it. Published coefficients spread that much.</translation>
+    </message>
+    <message>
+        <source>計算を押すと、その接合を逆方向に降伏まで掃引した結果をここに示す。</source>
+        <translation>Press Calculate to see the junction swept in reverse to and through breakdown here.</translation>
+    </message>
+    <message>
+        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² の逆方向の掃引（電流密度 10 A/cm² まで、降伏時の空乏層が収まる長さの中性領域、インパクトイオン化とバンド間トンネルあり）</source>
+        <translation>Reverse sweep of Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² (to 10 A/cm², neutral regions long enough to hold the depletion region at breakdown, with impact ionisation and band-to-band tunnelling)</translation>
+    </message>
+    <message>
+        <source>降伏までの掃引ができません: %1</source>
+        <translation>The sweep to breakdown failed: %1</translation>
+    </message>
+    <message>
+        <source>表示中のグラフと値は前の入力のものです。</source>
+        <translation>The charts and values shown are for the previous inputs.</translation>
+    </message>
+    <message>
+        <source>10 K 離れた温度の掃引が収束しないため、温度係数はわかりません。</source>
+        <translation>The sweep 10 K apart did not converge: the temperature coefficient is unknown.</translation>
+    </message>
+</context>
+<context>
     <name>ChartContextMenu</name>
     <message>
         <source>PNG 画像 (*.png)</source>
@@ -152,6 +183,26 @@
     <message>
         <source>量子効率</source>
         <translation>Quantum efficiency</translation>
+    </message>
+    <message>
+        <source>逆方向電圧 |V|&#x3000;[V]</source>
+        <translation>Reverse voltage |V|  [V]</translation>
+    </message>
+    <message>
+        <source>電界 |E|&#x3000;[V/cm]</source>
+        <translation>Field |E|  [V/cm]</translation>
+    </message>
+    <message>
+        <source>増倍率 M</source>
+        <translation>Multiplication M</translation>
+    </message>
+    <message>
+        <source>薄い側の不純物密度 N&#x3000;[cm^-3]</source>
+        <translation>Lighter side&apos;s doping N  [cm^-3]</translation>
+    </message>
+    <message>
+        <source>降伏電圧 BV&#x3000;[V]</source>
+        <translation>Breakdown voltage BV  [V]</translation>
     </message>
     <message>
         <source>生成率 G&#x3000;[cm^-3 s^-1]</source>
@@ -1593,6 +1644,82 @@ Short wavelengths are absorbed near the surface, where G is largest; long ones r
         <translation>depletion region (0 V, depletion approximation)</translation>
     </message>
     <message>
+        <source>逆方向の電流–電圧特性（降伏まで、対数）</source>
+        <translation>Reverse current–voltage to breakdown (log)</translation>
+    </message>
+    <message>
+        <source>破線: 理想ダイオードの飽和電流 Is。理想ダイオードの逆方向電流はいつまでも Is のままで、降伏しない。
+実線: インパクトイオン化とバンド間トンネルを加えたドリフト拡散方程式の数値解。膝までは電圧を刻み、膝では電流を与えて解くので、曲線は縦に立ち上がる。緑の点が降伏電圧 BV（電流密度 1 A/cm² の電圧）。</source>
+        <translation>Dashed: the ideal diode&apos;s saturation current Is. The ideal diode&apos;s reverse current stays at Is for ever and never breaks down.
+Solid: the drift–diffusion solution with impact ionisation and band-to-band tunnelling. Voltage steps up to the knee, then the current is driven, so the curve turns vertical. The green point is the breakdown voltage BV (where the current density reaches 1 A/cm²).</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの飽和電流 Is</source>
+        <translation>Ideal diode&apos;s saturation current Is</translation>
+    </message>
+    <message>
+        <source>降伏電圧 BV</source>
+        <translation>Breakdown voltage BV</translation>
+    </message>
+    <message>
+        <source>降伏電圧での電界分布</source>
+        <translation>Field profile at the breakdown voltage</translation>
+    </message>
+    <message>
+        <source>破線: 臨界電界 Ec = 4·10⁵/(1 − ⅓·log10(N/10¹⁶)) V/cm（シリコンの経験式）。
+実線: 電離積分 ∫α dx が 1 になる逆方向電圧での数値解の電界 |E|。なだれ降伏では最大電界がほぼ臨界電界になる。薄い側が濃いほど空乏層は狭く、降伏にはより強い電界が要る。</source>
+        <translation>Dashed: the critical field Ec = 4·10⁵/(1 − ⅓·log10(N/10¹⁶)) V/cm (silicon&apos;s empirical fit).
+Solid: the solution&apos;s field |E| at the reverse bias where the ionisation integral ∫α dx reaches 1. At avalanche breakdown the peak field is close to the critical field. The heavier the lighter side, the narrower the depletion region and the stronger the field breakdown needs.</translation>
+    </message>
+    <message>
+        <source>降伏電圧での電界</source>
+        <translation>Field at the breakdown voltage</translation>
+    </message>
+    <message>
+        <source>臨界電界 Ec</source>
+        <translation>Critical field Ec</translation>
+    </message>
+    <message>
+        <source>増倍率 M(V)</source>
+        <translation>Multiplication M(V)</translation>
+    </message>
+    <message>
+        <source>縦の線: 降伏電圧 BV。
+実線: 増倍率 M = I / I(イオン化とトンネルなし)、同じ電圧での比。BV に近づくと M はミラーの式 1/(1 − (V/BV)^n) のように発散する。</source>
+        <translation>Vertical line: the breakdown voltage BV.
+Solid: the multiplication M = I / I(without ionisation and tunnelling) at the same voltage. Near BV, M diverges like Miller&apos;s 1/(1 − (V/BV)^n).</translation>
+    </message>
+    <message>
+        <source>増倍率 M</source>
+        <translation>Multiplication M</translation>
+    </message>
+    <message>
+        <source>降伏電圧と薄い側の不純物密度</source>
+        <translation>Breakdown voltage against the lighter side&apos;s doping</translation>
+    </message>
+    <message>
+        <source>破線: 空乏近似の BV = εEc²/(2qN)（青）と Sze の経験式 60·(Eg/1.1)^{3/2}·(N/10¹⁶)^{−3/4} V（灰色）。
+実線: 数値解の電離積分が 1 になる電圧（van Overstraeten–de Man の係数）。経験式は古い係数に合わせたもので、数値解は −30 % から +35 % ずれる。発表されたイオン化係数のばらつきも学ぶことの一つ。緑の点がこの接合。</source>
+        <translation>Dashed: the depletion approximation&apos;s BV = εEc²/(2qN) (blue) and Sze&apos;s empirical line 60·(Eg/1.1)^{3/2}·(N/10¹⁶)^{−3/4} V (grey).
+Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van Overstraeten–de Man coefficients). The empirical line was fitted to older coefficients, and the numerical BV lies −30 % to +35 % from it: the spread of published ionisation coefficients is part of the lesson. The green point is this junction.</translation>
+    </message>
+    <message>
+        <source>数値解の降伏電圧</source>
+        <translation>Numerical breakdown voltage</translation>
+    </message>
+    <message>
+        <source>空乏近似の降伏電圧</source>
+        <translation>Depletion approximation&apos;s breakdown voltage</translation>
+    </message>
+    <message>
+        <source>Sze の経験式</source>
+        <translation>Sze&apos;s empirical line</translation>
+    </message>
+    <message>
+        <source>この接合</source>
+        <translation>This junction</translation>
+    </message>
+    <message>
         <source>不純物密度 Na·Nd/(Na + Nd)</source>
         <translation>doping Na·Nd/(Na + Nd)</translation>
     </message>
@@ -2530,6 +2657,50 @@ Short wavelengths are absorbed near the surface, where G is largest; long ones r
     <message>
         <source>理想ダイオードの変換効率</source>
         <translation>ideal efficiency</translation>
+    </message>
+    <message>
+        <source>降伏電圧</source>
+        <translation>Breakdown voltage</translation>
+    </message>
+    <message>
+        <source>電離積分の降伏電圧</source>
+        <translation>Breakdown voltage of the ionisation integral</translation>
+    </message>
+    <message>
+        <source>降伏の機構</source>
+        <translation>Breakdown mechanism</translation>
+    </message>
+    <message>
+        <source>降伏電圧の温度係数</source>
+        <translation>Temperature coefficient of the breakdown voltage</translation>
+    </message>
+    <message>
+        <source>降伏時の最大電界</source>
+        <translation>Peak field at breakdown</translation>
+    </message>
+    <message>
+        <source>理想降伏電圧</source>
+        <translation>Ideal breakdown voltage</translation>
+    </message>
+    <message>
+        <source>臨界電界</source>
+        <translation>Critical field</translation>
+    </message>
+    <message>
+        <source>なだれ降伏</source>
+        <translation>avalanche</translation>
+    </message>
+    <message>
+        <source>ツェナー降伏</source>
+        <translation>Zener</translation>
+    </message>
+    <message>
+        <source>なだれとツェナーの混合</source>
+        <translation>mixed avalanche and Zener</translation>
+    </message>
+    <message>
+        <source>降伏なし</source>
+        <translation>no breakdown</translation>
     </message>
     <message>
         <source>入射する光の強さ</source>

@@ -26,8 +26,13 @@ constexpr double CurrentStepsPerDecade = 4.0;
 constexpr double SteepLogSlope = 25.0;
 // Voltage steps below the knee: the estimated breakdown voltage over this.
 constexpr double VoltageStepsToKnee = 25.0;
-// Above this estimated breakdown voltage the mesh is refined (Prepare).
-constexpr double HighVoltage = 400.0;  // V
+// The mesh is refined once per this much of the highest reverse bias the
+// sweep reaches (Prepare). The symmetric 1E15 junction (436 V) gives BV within
+// 0.04 % and the integral's BV within 0.01 % on the unrefined mesh of what
+// the mesh refined twice gives, in less than half the time; at about 490 V
+// per refinement the scarce carrier underflows (the 1E14 junction without
+// ionisation stalls at 1963 V on a mesh refined four times).
+constexpr double HighVoltage = 450.0;  // V
 // The ionisation integral is sought to this.
 constexpr double IntegralTolerance = 1e-3;
 
@@ -88,7 +93,8 @@ Junction Prepare(const BreakdownInputs& in)
         std::min(DepletionIonisationBreakdown(coefficients, constants, in.DonorDensity, in.AcceptorDensity, vbi,
                                               in.MaximumReverseBias),
                  in.MaximumReverseBias);
-    DriftDiffusionInputs plain = LongJunction(constants, in.DonorDensity, in.AcceptorDensity, in.JunctionArea);
+    DriftDiffusionInputs plain = LongJunction(constants, in.DonorDensity, in.AcceptorDensity, in.JunctionArea,
+                                              in.Conditions.Substance, in.Models);
     // The depletion widths at the estimate, with room for the edges' tails
     // (ten Debye lengths of each side).
     const DepletionEdges edges =
@@ -116,8 +122,10 @@ Junction Prepare(const BreakdownInputs& in)
     // The mesh's far cells grow by 6 % each: across a depletion region of
     // hundreds of volts a cell would drop more than ~500 Vt, where the scarce
     // carrier's density underflows in the fluxes. Finer cells keep the drop
-    // below that.
-    settings.MeshRefinement = estimate > HighVoltage ? static_cast<int>(std::ceil(estimate / HighVoltage)) : 1;
+    // below that. Without ionisation nothing stops the sweep before the
+    // bias limit.
+    const double highest = in.ImpactIonisation ? estimate : in.MaximumReverseBias;
+    settings.MeshRefinement = highest > HighVoltage ? static_cast<int>(std::ceil(highest / HighVoltage)) : 1;
     return {std::move(plain), std::move(generating), settings, coefficients, estimate, reach};
 }
 
@@ -337,13 +345,14 @@ double IonisationBreakdownVoltage(const BreakdownInputs& inputs)
         .voltage;
 }
 
-std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs)
+std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs, const std::atomic<bool>* cancelled)
 {
     const MaterialConstants constants = ConstantsFor(inputs.Conditions);
     const bool nLighter = inputs.DonorDensity <= inputs.AcceptorDensity;
     const double heavier = std::max(inputs.DonorDensity, inputs.AcceptorDensity);
     std::vector<DopingBreakdown> points;
     for (int k = 0; k <= 8; ++k) {
+        if (cancelled && *cancelled) break;
         const double n = std::pow(10.0, 14.0 + 0.5 * k) * 1e6;
         BreakdownInputs at = inputs;
         at.LengthP = at.LengthN = 0.0;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Conditions.h"
+#include "DeviceModels.h"
 #include "DriftDiffusionSolver.h"
 
+#include <atomic>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +30,9 @@ struct BreakdownInputs {
     double EndCurrentDensity = 1e5;        // A/m² (10 A/cm²): where the sweep ends
     double CriterionCurrentDensity = 1e4;  // A/m² (1 A/cm²): the breakdown voltage's current
     double MaximumReverseBias = 2000.0;    // V
+    // The physical models of the solution (DeviceModels.h): the mobilities,
+    // lifetimes, band gap and statistics of the junction that breaks down.
+    DeviceModels Models;
 };
 
 enum class BreakdownMechanism { None, Avalanche, Zener, Mixed };
@@ -46,23 +52,23 @@ struct BreakdownResult {
     std::vector<BreakdownPoint> Curve;
     // The reverse bias where the current density reaches the criterion (NaN
     // where the sweep ended below it).
-    double BreakdownVoltage;
+    double BreakdownVoltage = std::numeric_limits<double>::quiet_NaN();
     // Where ∫α_eff dx over the field of the solution without generation
     // reaches 1 (NaN beyond the bias limit), and the integral there.
-    double IonisationBreakdownVoltage;
-    double IonisationIntegralAtBreakdown;
+    double IonisationBreakdownVoltage = std::numeric_limits<double>::quiet_NaN();
+    double IonisationIntegralAtBreakdown = std::numeric_limits<double>::quiet_NaN();
     // The solution without generation there: node positions (m) and field (V/m).
     std::vector<double> Position;
     std::vector<double> FieldAtIonisationBreakdown;
-    BreakdownMechanism Mechanism;
-    double PeakFieldAtBreakdown;  // V/m, at BreakdownVoltage
-    double CriticalField;         // V/m, IdealBreakdown.h
-    double IdealBreakdownVoltage;      // V
-    double EmpiricalBreakdownVoltage;  // V
-    double LengthP, LengthN;           // m, as solved
+    BreakdownMechanism Mechanism = BreakdownMechanism::None;
+    double PeakFieldAtBreakdown = std::numeric_limits<double>::quiet_NaN();  // V/m, at BreakdownVoltage
+    double CriticalField = std::numeric_limits<double>::quiet_NaN();  // V/m, IdealBreakdown.h
+    double IdealBreakdownVoltage = std::numeric_limits<double>::quiet_NaN();      // V
+    double EmpiricalBreakdownVoltage = std::numeric_limits<double>::quiet_NaN();  // V
+    double LengthP = 0.0, LengthN = 0.0;  // m, as solved
     // A side set by hand is shorter than its depletion width at breakdown:
     // the lighter side is punched through (reach-through breakdown).
-    bool ReachThrough;
+    bool ReachThrough = false;
 };
 
 BreakdownResult SweepToBreakdown(const BreakdownInputs& inputs);
@@ -72,7 +78,7 @@ BreakdownResult SweepToBreakdown(const BreakdownInputs& inputs);
 // range).
 struct BreakdownAnalysis {
     BreakdownResult Result;
-    double TemperatureCoefficient;  // V/K; NaN where the second sweep did not converge
+    double TemperatureCoefficient = std::numeric_limits<double>::quiet_NaN();  // V/K; NaN where the second sweep did not converge
     std::optional<ConvergenceError> TemperatureCoefficientFailure;  // that sweep's error, when it did not converge
 };
 BreakdownAnalysis AnalyseBreakdown(const BreakdownInputs& inputs);
@@ -88,4 +94,6 @@ struct DopingBreakdown {
     double Ideal;           // V: εs·Ec²/(2qN)
     double Empirical;       // V: Sze's line
 };
-std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs);
+// With `cancelled`, read before each doping: once set, the points so far.
+std::vector<DopingBreakdown> BreakdownAgainstDoping(const BreakdownInputs& inputs,
+                                                    const std::atomic<bool>* cancelled = nullptr);

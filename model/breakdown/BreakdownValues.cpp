@@ -31,13 +31,13 @@ std::vector<ShownValue> BreakdownValues(const BreakdownAnalysis& analysis)
 {
     const BreakdownResult& r = analysis.Result;
     std::vector<ShownValue> values{
-        {"breakdown_voltage", "降伏電圧", FormatNumberText(r.BreakdownVoltage), "V"},
-        {"ionisation_breakdown_voltage", "電離積分の降伏電圧", FormatNumberText(r.IonisationBreakdownVoltage), "V"},
-        {"breakdown_mechanism", "降伏の機構", MechanismKey(r.Mechanism), ""},
-        {"breakdown_temperature_coefficient", "降伏電圧の温度係数", FormatNumberText(analysis.TemperatureCoefficient * 1e3), "mV/K"},
-        {"peak_field_at_breakdown", "降伏時の最大電界", FormatNumberText(r.PeakFieldAtBreakdown / FieldPerVPerCm), "V/cm"},
-        {"ideal_breakdown_voltage", "理想降伏電圧", FormatNumberText(r.IdealBreakdownVoltage), "V"},
-        {"critical_field", "臨界電界", FormatNumberText(r.CriticalField / FieldPerVPerCm), "V/cm"},
+        {"breakdown_voltage", BANDWELL_TRANSLATABLE("ValueNames", "降伏電圧"), FormatNumberText(r.BreakdownVoltage), "V"},
+        {"ionisation_breakdown_voltage", BANDWELL_TRANSLATABLE("ValueNames", "電離積分の降伏電圧"), FormatNumberText(r.IonisationBreakdownVoltage), "V"},
+        {"breakdown_mechanism", BANDWELL_TRANSLATABLE("ValueNames", "降伏の機構"), MechanismKey(r.Mechanism), ""},
+        {"breakdown_temperature_coefficient", BANDWELL_TRANSLATABLE("ValueNames", "降伏電圧の温度係数"), FormatNumberText(analysis.TemperatureCoefficient * 1e3), "mV/K"},
+        {"peak_field_at_breakdown", BANDWELL_TRANSLATABLE("ValueNames", "降伏時の最大電界"), FormatNumberText(r.PeakFieldAtBreakdown / FieldPerVPerCm), "V/cm"},
+        {"ideal_breakdown_voltage", BANDWELL_TRANSLATABLE("ValueNames", "理想降伏電圧"), FormatNumberText(r.IdealBreakdownVoltage), "V"},
+        {"critical_field", BANDWELL_TRANSLATABLE("ValueNames", "臨界電界"), FormatNumberText(r.CriticalField / FieldPerVPerCm), "V/cm"},
     };
     if (r.ReachThrough)
         values.push_back({"note_breakdown_reach_through", BANDWELL_TRANSLATABLE("ValueNames", "注記"),

@@ -10,7 +10,9 @@
 //  - silicon: van Overstraeten and de Man, Solid-State Electronics 13,
 //    583 (1970): electrons a = 7.03e5 /cm, b = 1.231e6 V/cm; holes below
 //    E0 = 4e5 V/cm a = 1.582e6 /cm, b = 2.036e6 V/cm, above it a = 6.71e5 /cm,
-//    b = 1.693e6 V/cm (the two ranges meet at E0 within 0.1 %). The
+//    b = 1.693e6 V/cm (the two ranges meet at E0 within 0.1 %; their lines of
+//    ln α against 1/E cross at 3.999e5 V/cm and are joined there by a smooth
+//    minimum, so that α and its slope are continuous for Newton's method). The
 //    temperature enters through γ = tanh(ħω/(2k·300 K))/tanh(ħω/(2kT)) with
 //    the optical phonon ħω = 0.063 eV (the form device simulators give the
 //    model): a hotter lattice scatters more, γ > 1, α falls and the

@@ -18,8 +18,11 @@ namespace {
 // (in units of Vt): quadratic convergence has then left the solution within
 // rounding of the exact one of the discrete equations.
 constexpr double UpdateTolerance = 1e-10;
-// Longer Newton steps are shortened to this (in units of Vt), keeping their
-// direction, so that no exponential overflows on the way.
+// Each unknown moves by at most this in one Newton step (in units of Vt), so
+// that no exponential overflows on the way. Each is limited alone: a scarce
+// carrier's potential, whose update can reach 1e17 Vt where its density
+// underflows, would otherwise shorten every other unknown's update with it,
+// and a reverse bias step of a few volts took some 30 iterations.
 constexpr double MaxUpdate = 4.0;
 // Once an update is this short (in units of Vt), the next iterations keep the
 // factorised Jacobian and only evaluate the residual: near the solution
@@ -171,8 +174,7 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::Newton(double bias, std::vec
         if (iteration == 1) attempt.FirstLength = length;
         if (!std::isfinite(length)) return attempt;
         if (Diverging(length, lastLength, growing)) return attempt;
-        const double scale = length > MaxUpdate ? MaxUpdate / length : 1.0;
-        for (std::size_t i = 0; i < u.size(); ++i) u[i] += scale * update[i];
+        for (std::size_t i = 0; i < u.size(); ++i) u[i] += std::clamp(update[i], -MaxUpdate, MaxUpdate);
         if (length <= UpdateTolerance) {
             attempt.Converged = true;
             return attempt;
@@ -353,9 +355,8 @@ DriftDiffusionSolver::Attempt DriftDiffusionSolver::DrivenNewton(const ContactEq
         const double length = std::max(MaxAbs(update), std::fabs(contactUpdate));
         if (!std::isfinite(length)) return attempt;
         if (Diverging(length, lastLength, growing)) return attempt;
-        const double scale = length > MaxUpdate ? MaxUpdate / length : 1.0;
-        for (std::size_t i = 0; i < u.size(); ++i) u[i] += scale * update[i];
-        contactPotential += scale * contactUpdate;
+        for (std::size_t i = 0; i < u.size(); ++i) u[i] += std::clamp(update[i], -MaxUpdate, MaxUpdate);
+        contactPotential += std::clamp(contactUpdate, -MaxUpdate, MaxUpdate);
         if (length <= UpdateTolerance) {
             attempt.Converged = true;
             return attempt;

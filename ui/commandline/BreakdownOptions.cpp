@@ -26,6 +26,7 @@ BreakdownInputs BreakdownOptions::InputsOf(const QCommandLineParser& parser, con
     inputs.DonorDensity = model.Parameters.DonorDensity;
     inputs.AcceptorDensity = model.Parameters.AcceptorDensity;
     inputs.JunctionArea = model.Parameters.JunctionArea;
+    inputs.Models = model.Models;
     inputs.ImpactIonisation = !parser.isSet(noImpactIonisation_);
     inputs.Tunnelling = !parser.isSet(noTunnelling_);
     return inputs;

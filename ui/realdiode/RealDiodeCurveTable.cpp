@@ -339,3 +339,78 @@ const std::vector<AnalysisChartRow>& LightPageCharts()
     };
     return charts;
 }
+
+const std::vector<AnalysisChartRow>& BreakdownPageCharts()
+{
+    static const AxisSettings reverseVoltage{false, 0.0, 100.0, 0.01, false, AxisLabelPattern::FixedTwoToThree,
+                                             QT_TRANSLATE_NOOP("ChartPanels", "逆方向電圧 |V|\u3000[V]")};
+    static const std::vector<AnalysisChartRow> charts = {
+        {"ChartBreakdownCurrentVoltage",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "逆方向の電流–電圧特性（降伏まで、対数）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 理想ダイオードの飽和電流 Is。理想ダイオードの逆方向電流はいつまでも Is のままで、降伏しない。\n"
+                           "実線: インパクトイオン化とバンド間トンネルを加えたドリフト拡散方程式の数値解。膝までは電圧を刻み、膝では"
+                           "電流を与えて解くので、曲線は縦に立ち上がる。緑の点が降伏電圧 BV（電流密度 1 A/cm² の電圧）。"),
+         reverseVoltage,
+         {true, 1e-15, 1e-3, 0.0, true, AxisLabelPattern::Scientific, "| I |  [A]"},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal saturation current", false, Blue, 1, Qt::DashLine},
+          {"breakdown voltage", true, Lime, 1, Qt::SolidLine}},
+         "|V|", "V",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "|数値解の電流|"), "|I|", "A"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "理想ダイオードの飽和電流 Is"), "|I|", "A"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "降伏電圧 BV"), "|I|", "A"}}},
+        {"ChartBreakdownField",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "降伏電圧での電界分布"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 臨界電界 Ec = 4·10⁵/(1 − ⅓·log10(N/10¹⁶)) V/cm（シリコンの経験式）。\n"
+                           "実線: 電離積分 ∫α dx が 1 になる逆方向電圧での数値解の電界 |E|。なだれ降伏では最大電界がほぼ臨界電界に"
+                           "なる。薄い側が濃いほど空乏層は狭く、降伏にはより強い電界が要る。"),
+         {false, -1.0, 1.0, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
+         {true, 0.0, 1e6, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電界 |E|\u3000[V/cm]")},
+         NoAxis,
+         true,
+         {{"field at BV", false, Red, 2, Qt::SolidLine}, {"critical field", false, Blue, 1, Qt::DashLine}},
+         "x", "\u03BCm",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "降伏電圧での電界"), "|E|", "V/cm"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "臨界電界 Ec"), "|E|", "V/cm"}}},
+        {"ChartBreakdownMultiplication",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "増倍率 M(V)"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "縦の線: 降伏電圧 BV。\n"
+                           "実線: 増倍率 M = I / I(イオン化とトンネルなし)、同じ電圧での比。BV に近づくと M はミラーの式 "
+                           "1/(1 − (V/BV)^n) のように発散する。"),
+         reverseVoltage,
+         {true, 0.5, 1e3, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "増倍率 M")},
+         NoAxis,
+         false,
+         {{"multiplication", false, Red, 2, Qt::SolidLine}, {"breakdown voltage", false, Grey, 1, Qt::DashLine}},
+         "|V|", "V",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "増倍率 M"), "M", ""},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "降伏電圧 BV"), "M", ""}}},
+        {"ChartBreakdownDoping",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "降伏電圧と薄い側の不純物密度"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 空乏近似の BV = εEc²/(2qN)（青）と Sze の経験式 60·(Eg/1.1)^{3/2}·(N/10¹⁶)^{−3/4} V（灰色）。\n"
+                           "実線: 数値解の電離積分が 1 になる電圧（van Overstraeten–de Man の係数）。経験式は古い係数に合わせた"
+                           "もので、数値解は −30 % から +35 % ずれる。発表されたイオン化係数のばらつきも学ぶことの一つ。"
+                           "緑の点がこの接合。"),
+         {false, 1e14, 1e18, 0.0, true, AxisLabelPattern::Scientific,
+          QT_TRANSLATE_NOOP("ChartPanels", "薄い側の不純物密度 N\u3000[cm^-3]")},
+         {true, 1.0, 1e4, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "降伏電圧 BV\u3000[V]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal", false, Blue, 1, Qt::DashLine},
+          {"empirical", false, Grey, 1, Qt::DashLine},
+          {"this junction", true, Lime, 1, Qt::SolidLine}},
+         "N", "cm^-3",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "数値解の降伏電圧"), "BV", "V"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空乏近似の降伏電圧"), "BV", "V"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "Sze の経験式"), "BV", "V"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "この接合"), "BV", "V"}}},
+    };
+    return charts;
+}

@@ -40,6 +40,9 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts();
 // junction, in the order of SmallSignalChart (SmallSignalCharts.h).
 const std::vector<AnalysisChartRow>& SmallSignalPageCharts();
 
+// "降伏": the four charts of the reverse sweep to and through breakdown, in
+// the order of BreakdownChart (BreakdownCharts.h).
+const std::vector<AnalysisChartRow>& BreakdownPageCharts();
 // "光": the four charts of the solar cell under light beside the ideal
 // diode, in the order of SolarCellChart (SolarCellCharts.h).
 const std::vector<AnalysisChartRow>& LightPageCharts();

@@ -3,6 +3,7 @@
 #include "export/SaveFile.h"
 #include "fonts/JapaneseFont.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/BreakdownPage.h"
 #include "realdiode/LightPage.h"
 #include "realdiode/SmallSignalPage.h"
 
@@ -70,6 +71,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     AddPage(directCurrent_);
     smallSignal_ = new SmallSignalPage(tabs_);
     AddPage(smallSignal_);
+    breakdown_ = new BreakdownPage(tabs_);
+    AddPage(breakdown_);
     light_ = new LightPage(tabs_);
     AddPage(light_);
 

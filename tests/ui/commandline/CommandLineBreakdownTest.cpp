@@ -225,15 +225,16 @@ private slots:
         QVERIFY(std::fabs(doping.rows[4][1] / Number(lines["ionisation_breakdown_voltage"]) - 1) < 0.01);
     }
 
-    // With neither term the sweep of the 1E16 junction cannot reach 2 kV on
-    // the mesh sized for its avalanche: the error on standard error, exit 1,
-    // and nothing written.
+    // The sweep of the 1E19/1E19 junction with the physical models does not
+    // converge (with field-dependent mobility its current stays below the
+    // end until Newton's method stalls some 200 V on): the error on standard
+    // error, exit 1, and nothing written.
     void failedSweepWritesNothing()
     {
         QTemporaryDir folder;
         const QString target = folder.filePath("out");
-        const Outcome outcome =
-            Run(QStringList{"--breakdown", "--no-impact-ionisation", "--no-tunnelling", "--export", target} + OneSided1E16);
+        const Outcome outcome = Run(QStringList{"--breakdown", "--models", "physical", "--donor", "1E19", "--acceptor",
+                                                "1E19", "--export", target});
         QCOMPARE(outcome.status, 1);
         QVERIFY(!outcome.err.isEmpty());
         QVERIFY(outcome.out.isEmpty());

@@ -19,6 +19,7 @@
 #include "export/ChartPictures.h"
 #include "help/HelpWindow.h"
 #include "language/Translators.h"
+#include "realdiode/BreakdownPage.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
@@ -234,6 +235,11 @@ private slots:
         window.ButtonCalcuationIVClick();
         DirectCurrentPage& real = window.RealDiode().Window()->DirectCurrent();
         QTRY_VERIFY_WITH_TIMEOUT(real.Shown() && !real.Solving().Busy(), SolveTimeout);
+        // The breakdown page solves once it is shown.
+        BreakdownPage& breakdown = window.RealDiode().Window()->Breakdown();
+        window.RealDiode().Window()->Pages().setCurrentWidget(&breakdown);
+        // A junction the sweep cannot take to breakdown says so.
+        QTRY_VERIFY_WITH_TIMEOUT(!breakdown.Solving().Busy() && (breakdown.Shown() || !breakdown.Message().isEmpty()), SolveTimeout);
         window.Conditions().Open();
         HelpWindow& help = ShowHelp(window);
         QCoreApplication::processEvents();

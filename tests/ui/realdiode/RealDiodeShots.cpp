@@ -3,9 +3,10 @@
 // page without one), and once its solution is drawn the whole screen taken
 // with ImageMagick's import (run under Xvfb). The light page takes the lit
 // side and the lengths of the two sides in µm (0: five diffusion lengths).
-// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | light p|n WP WN]
+// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | breakdown | light p|n WP WN]
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
+#include "realdiode/BreakdownPage.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/LightPage.h"
 #include "realdiode/RealDiodeLink.h"
@@ -23,8 +24,9 @@
 int main(int argc, char** argv)
 {
     BandwellApplication app(argc, argv);
-    const bool light = argc == 9 && QByteArray(argv[5]) == "light";
-    if (argc != 5 && !(argc == 6 && QByteArray(argv[5]) == "small-signal") && !light) return 2;
+    const QByteArray page = argc >= 6 ? QByteArray(argv[5]) : QByteArray();
+    const bool light = argc == 9 && page == "light";
+    if (argc != 5 && !(argc == 6 && (page == "small-signal" || page == "breakdown")) && !light) return 2;
     TFormBandwell window;
     window.show();
     window.findChild<QLineEdit*>("EditDonorDensity")->setText(argv[1]);
@@ -35,19 +37,23 @@ int main(int argc, char** argv)
     TFormRealDiode& real = *window.RealDiode().Window();
     real.move(0, 0);
     if (light) {
-        LightPage& page = real.Light();
-        page.findChild<QComboBox*>("ChoiceLitSide")->setCurrentIndex(QByteArray(argv[6]) == "n" ? 1 : 0);
-        page.findChild<QDoubleSpinBox*>("EditLightLengthP")->setValue(QByteArray(argv[7]).toDouble());
-        page.findChild<QDoubleSpinBox*>("EditLightLengthN")->setValue(QByteArray(argv[8]).toDouble());
-        real.Pages().setCurrentWidget(&page);
-        if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
-    } else if (argc == 6) {
-        SmallSignalPage& page = real.SmallSignal();
-        real.Pages().setCurrentWidget(&page);
-        if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
+        LightPage& shown = real.Light();
+        shown.findChild<QComboBox*>("ChoiceLitSide")->setCurrentIndex(QByteArray(argv[6]) == "n" ? 1 : 0);
+        shown.findChild<QDoubleSpinBox*>("EditLightLengthP")->setValue(QByteArray(argv[7]).toDouble());
+        shown.findChild<QDoubleSpinBox*>("EditLightLengthN")->setValue(QByteArray(argv[8]).toDouble());
+        real.Pages().setCurrentWidget(&shown);
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
+    } else if (page == "small-signal") {
+        SmallSignalPage& shown = real.SmallSignal();
+        real.Pages().setCurrentWidget(&shown);
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
+    } else if (page == "breakdown") {
+        BreakdownPage& shown = real.Breakdown();
+        real.Pages().setCurrentWidget(&shown);
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 120000)) return 1;
     } else {
-        DirectCurrentPage& page = real.DirectCurrent();
-        if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
+        DirectCurrentPage& shown = real.DirectCurrent();
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
     }
     QTest::qWait(500);  // the charts' replot and paint
     const QRect frame = real.frameGeometry();
