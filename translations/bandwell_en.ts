@@ -2664,7 +2664,7 @@ Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van 
     </message>
     <message>
         <source>電離積分の降伏電圧</source>
-        <translation>Breakdown voltage of the ionisation integral</translation>
+        <translation>Ionisation-integral BV</translation>
     </message>
     <message>
         <source>降伏の機構</source>
@@ -2672,7 +2672,7 @@ Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van 
     </message>
     <message>
         <source>降伏電圧の温度係数</source>
-        <translation>Temperature coefficient of the breakdown voltage</translation>
+        <translation>BV temperature coefficient</translation>
     </message>
     <message>
         <source>降伏時の最大電界</source>
