@@ -2,8 +2,9 @@
 // sides, 1 mm², long neutral regions, recombination everywhere): one bias
 // step from the previous solution, and the whole sweep the command line
 // and the chart use; the sweep also for the slowest junction the window
-// accepts, silicon at 77 K with 1e18 cm^-3 on both sides (of the three
-// materials at 77, 100, 150, 300 and 500 K and 1e14, 1e16, 1e18 cm^-3).
+// accepts, germanium at 77 K with 1e18 cm^-3 on both sides (of the three
+// materials at 77, 100, 150, 300 and 500 K and 1e14, 1e16, 1e18 cm^-3;
+// silicon at 77 K with the same densities takes about as long).
 #include "DriftDiffusionSolver.h"
 #include "DriftDiffusionSweep.h"
 #include "Material.h"
@@ -55,13 +56,13 @@ void SweepOf(benchmark::State& state, const DriftDiffusionInputs& inputs)
 
 void Sweep(benchmark::State& state) { SweepOf(state, Defaults()); }
 
-void SweepSilicon77K(benchmark::State& state)
+void SweepGermanium77K(benchmark::State& state)
 {
-    SweepOf(state, LongJunction(ConstantsFor({Material::Silicon, 77.0}), 1e24, 1e24, 1e-6));
+    SweepOf(state, LongJunction(ConstantsFor({Material::Germanium, 77.0}), 1e24, 1e24, 1e-6));
 }
 
 }  // namespace
 
 BENCHMARK(OneBiasStep)->Arg(-500)->Arg(100)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sweep)->Unit(benchmark::kMillisecond);
-BENCHMARK(SweepSilicon77K)->Unit(benchmark::kMillisecond);
+BENCHMARK(SweepGermanium77K)->Unit(benchmark::kMillisecond);

@@ -84,6 +84,33 @@
     </message>
 </context>
 <context>
+    <name>ChartTitleTip</name>
+    <message>
+        <source>理想ダイオード (ショックレーの式) の電流–電圧特性 I = Is·(exp(qV/kT) − 1)。−1 V から Vbi まで 1 mV ごとに計算しています (赤: 順方向、青: 逆方向、緑の点: 動作点)。
+仮定: 階段接合と空乏近似、中性領域は拡散長より十分長い、空乏層の中での再結合と生成なし、低注入、中性領域と電極の抵抗なし、降伏なし。</source>
+        <translation>The current–voltage characteristic of the ideal (Shockley) diode, I = Is·(exp(qV/kT) − 1), computed every 1 mV from −1 V to Vbi (red: forward, blue: reverse, green point: the operating point).
+Assumed: an abrupt junction in the depletion approximation, neutral regions much longer than the diffusion lengths, no recombination or generation in the depletion region, low injection, no resistance of the neutral regions and contacts, no breakdown.</translation>
+    </message>
+    <message>
+        <source>同じ理想ダイオードの |I| を対数目盛りで示します (逆方向は |V| に対して)。順方向の直線の傾きは 1 桁あたり ln10·kT/q (300 K で約 60 mV)、逆方向の電流は飽和電流 Is に近づきます。
+仮定は電流–電圧特性のグラフと同じです。実際の接合 (Ctrl+R) では、空乏層での再結合が低い順方向電圧の電流を、生成が逆方向電流を大きくします。</source>
+        <translation>The same ideal diode&apos;s |I| on a logarithmic axis (the reverse branch against |V|). The forward line rises one decade per ln10·kT/q (about 60 mV at 300 K); the reverse current approaches the saturation current Is.
+The assumptions are those of the current–voltage chart. In the real junction (Ctrl+R), recombination in the depletion region raises the current at low forward bias, and generation there the reverse current.</translation>
+    </message>
+    <message>
+        <source>空乏近似のエネルギーバンド図: Ec = EcN − qψ(x)、Ev = Ec − Eg。n 側中性領域のフェルミ準位を 0 eV とし、Ec はそこから ln(Nc/Nd)·kT/q 上にあります (ボルツマン統計、ドナーとアクセプタはすべてイオン化)。
+一点鎖線のフェルミ準位は両側の中性領域だけに引き、バイアス V で qV だけずれます (空乏層の中の擬フェルミ準位は描きません)。位置の範囲は ±3 µm に固定です。</source>
+        <translation>The energy band diagram in the depletion approximation: Ec = EcN − qψ(x), Ev = Ec − Eg. The n-side Fermi level is 0 eV, and Ec lies ln(Nc/Nd)·kT/q above it (Boltzmann statistics, every donor and acceptor ionised).
+The dash-dotted Fermi levels are drawn over the two neutral regions only, qV apart under a bias V (no quasi-Fermi levels inside the depletion region). The positions are fixed at ±3 µm.</translation>
+    </message>
+    <message>
+        <source>空乏近似の電位分布: 空乏層 (−xp 〜 xn) の電荷は一様 (p 側 −qNa、n 側 +qNd)、その外は中性です。電位は x = 0 でつながる 2 つの放物線で、n 側中性領域を 0 V として p 側中性領域は −(Vbi − V) です。
+位置の範囲は ±3 µm に固定です。</source>
+        <translation>The potential in the depletion approximation: the charge in the depletion region (−xp to xn) is uniform (−qNa on the p side, +qNd on the n side), neutral outside. The potential is two parabolas meeting at x = 0; with the neutral n region at 0 V, the neutral p region lies at −(Vbi − V).
+The positions are fixed at ±3 µm.</translation>
+    </message>
+</context>
+<context>
     <name>ChartValueTracer</name>
     <message>
         <source>順方向</source>
@@ -280,6 +307,76 @@ Started without arguments, or with only --scale and --language, it opens the win
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>検索 (例: Ctrl+D、空乏層、範囲)</source>
+        <translation>Search (e.g. Ctrl+D, depletion, range)</translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>%1 節</source>
+        <translation>%1 sections</translation>
+    </message>
+</context>
+<context>
+    <name>InputTips</name>
+    <message>
+        <source>↑ / ↓: 1, 2, 5 × 10^n の次の値へ (例 %1)
+Shift + ↑ / ↓: 10 倍 / 10 分の 1
+マウスホイール: 1 目盛りで 1 段 (Shift で 10 倍)
+どのキーでもすぐに計算します。</source>
+        <translation>↑ / ↓: to the next value along 1, 2, 5 × 10^n (e.g. %1)
+Shift + ↑ / ↓: ten times larger / smaller
+Mouse wheel: one step per notch (with Shift a decade)
+Each step calculates at once.</translation>
+    </message>
+    <message>
+        <source>範囲 %1 〜 %2 cm^-3 (範囲外の値は端の値で計算し、欄に書き戻します)</source>
+        <translation>Range %1 to %2 cm^-3 (a value outside is computed at the end of the range and written back)</translation>
+    </message>
+    <message>
+        <source>ドナー密度 Nd (n 側) [cm^-3]</source>
+        <translation>Donor density Nd (n side) [cm^-3]</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度 Na (p 側) [cm^-3]</source>
+        <translation>Acceptor density Na (p side) [cm^-3]</translation>
+    </message>
+    <message>
+        <source>接合面積 A [mm^2]</source>
+        <translation>Junction area A [mm^2]</translation>
+    </message>
+    <message>
+        <source>範囲 %1 〜 %2 mm^2 (範囲外の値は端の値で計算し、欄に書き戻します)</source>
+        <translation>Range %1 to %2 mm^2 (a value outside is computed at the end of the range and written back)</translation>
+    </message>
+    <message>
+        <source>印加電圧 V [V] (p 側が + の向きが順方向)</source>
+        <translation>Applied voltage V [V] (forward with the positive side on p)</translation>
+    </message>
+    <message>
+        <source>範囲 %1 V 〜 上限: 拡散電位 Vbi を 0.01 V 単位に切り下げた値 (Vbi より下)</source>
+        <translation>Range %1 V up to the limit: the diffusion potential Vbi cut down to whole hundredths of a volt (below Vbi)</translation>
+    </message>
+    <message>
+        <source>↑ / ↓: ±0.01 V (0.01 V の倍数へ)
+Shift + ↑ / ↓: ±0.1 V (いまの値から)
+マウスホイール: 1 目盛りで 1 段 (Shift で ±0.1 V)
+どのキーでもすぐに計算します。</source>
+        <translation>↑ / ↓: ±0.01 V (to the next whole hundredth)
+Shift + ↑ / ↓: ±0.1 V (from the value as it stands)
+Mouse wheel: one step per notch (with Shift ±0.1 V)
+Each step calculates at once.</translation>
+    </message>
+</context>
+<context>
     <name>JunctionDetails</name>
     <message>
         <source>接合の詳細...</source>
@@ -434,6 +531,29 @@ Started without arguments, or with only --scale and --language, it opens the win
     </message>
 </context>
 <context>
+    <name>PictureTips</name>
+    <message>
+        <source>pn 接合ダイオードに電圧 V をかける回路。p 側を + にする向きが順方向 (V &gt; 0)、逆向きが逆方向 (V &lt; 0) です。</source>
+        <translation>The circuit that applies the voltage V to the pn-junction diode. With the positive side on p it is forward (V &gt; 0), the other way round reverse (V &lt; 0).</translation>
+    </message>
+    <message>
+        <source>p 側の空乏層の端 x = −xp での電子 (少数キャリア) の拡散電流。長い中性領域の理想ダイオードの式です。</source>
+        <translation>The diffusion current of electrons (the minority carriers) at the p-side edge of the depletion region, x = −xp: the ideal diode with long neutral regions.</translation>
+    </message>
+    <message>
+        <source>n 側の空乏層の端 x = xn での正孔 (少数キャリア) の拡散電流。長い中性領域の理想ダイオードの式です。</source>
+        <translation>The diffusion current of holes (the minority carriers) at the n-side edge of the depletion region, x = xn: the ideal diode with long neutral regions.</translation>
+    </message>
+    <message>
+        <source>ダイオードを流れる全電流: 空乏層の中で再結合も生成も起こらないとすると、両端の少数キャリアの拡散電流の和です。</source>
+        <translation>The total current through the diode: with neither recombination nor generation in the depletion region, the sum of the minority-carrier diffusion currents at its two edges.</translation>
+    </message>
+    <message>
+        <source>計算すると、ここにこの計算の数値が入ります。</source>
+        <translation>After Calculate, the numbers of the calculation stand here.</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>印刷を開始できません: %1</source>
@@ -568,6 +688,65 @@ Started without arguments, or with only --scale and --language, it opens the win
     <message>
         <source>(画面の表示はこの計算と異なっていたため、この計算の値で印刷しています)</source>
         <translation>(The screen differed from this calculation, so the values of this calculation are printed)</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotes</name>
+    <message>
+        <source>ドナー密度</source>
+        <translation>Donor density</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度</source>
+        <translation>Acceptor density</translation>
+    </message>
+    <message>
+        <source>接合面積</source>
+        <translation>Junction area</translation>
+    </message>
+    <message>
+        <source>印加電圧</source>
+        <translation>Applied voltage</translation>
+    </message>
+    <message>
+        <source>Vbi 未満</source>
+        <translation>below Vbi</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>%1: 「%2」は上限を超えるため %3 V で計算しました。印加電圧の上限は拡散電位 Vbi = %4 V を 0.01 V 単位に切り下げた値 (Vbi より下) です。</source>
+        <translation>%1: &quot;%2&quot; lies above the limit, so %3 V was used. The limit of the applied voltage is the diffusion potential Vbi = %4 V cut down to whole hundredths of a volt (below Vbi).</translation>
+    </message>
+    <message>
+        <source>Vbi 未満の上限</source>
+        <translation>the limit below Vbi</translation>
+    </message>
+    <message>
+        <source>%1: 「%2」は範囲 (%3 〜 %4) の外のため %5 %6 で計算しました。</source>
+        <translation>%1: &quot;%2&quot; lies outside the range (%3 to %4), so %5 %6 was used.</translation>
+    </message>
+    <message>
+        <source>グラフと結果は前の計算のまま: %1</source>
+        <translation>Curves and results are of the run before: %1</translation>
+    </message>
+    <message>
+        <source>計算は入力の途中で止まりました。入力欄と表示の一部は書き換えられましたが、グラフ、結果、保存・コピー・印刷は前に完了した計算 (%1) のものです。次の計算が完了するか、リセットで消えます。</source>
+        <translation>The calculation stopped at an input. Some fields and echoes were rewritten, but the curves, the results and whatever is saved, copied or printed belong to the last completed run (%1). This note goes at the next completed calculation or at Reset.</translation>
+    </message>
+    <message>
+        <source>範囲外の入力を直しました:</source>
+        <translation>Inputs corrected:</translation>
+    </message>
+    <message>
+        <source>次に範囲内の値で計算するか、リセットで消えます。</source>
+        <translation>This note goes at the next calculation within range or at Reset.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1092,42 @@ Started without arguments, or with only --scale and --language, it opens the win
         <source>灰色の曲線: %1</source>
         <translation>Grey curves: %1</translation>
     </message>
+    <message>
+        <source>空乏近似 (階段接合) の空間電荷 ρ/q: −xp ≤ x &lt; 0 で −Na、0 ≤ x &lt; xn で +Nd、その外の中性領域では 0。空乏層の中に自由キャリアはなく、不純物はすべてイオン化していて、空乏層の端で電荷は急に変わるとしています。</source>
+        <translation>The space charge ρ/q in the depletion approximation (abrupt junction): −Na for −xp ≤ x &lt; 0, +Nd for 0 ≤ x &lt; xn, 0 in the neutral regions outside. Assumed: no free carriers in the depletion region, every dopant ionised, and the charge changing abruptly at the depletion edges.</translation>
+    </message>
+    <message>
+        <source>空乏近似の電界: 空乏層の中で直線 (一様な電荷のガウスの法則)、x = 0 で大きさが最大 Emax = q·Nd·xn/(εr·ε0)、中性領域では 0。n から p に向く電界を負にとっています。</source>
+        <translation>The field in the depletion approximation: straight lines inside the depletion region (Gauss&apos;s law for a uniform charge), largest in magnitude at x = 0, Emax = q·Nd·xn/(εr·ε0), and 0 in the neutral regions. A field pointing from n to p is negative.</translation>
+    </message>
+    <message>
+        <source>空乏層容量 Cj = εr·ε0·A/W (W はそれぞれの電圧での空乏層幅)。Vbi − V &gt; 0 の電圧だけを描きます。順方向で少数キャリアの蓄積による拡散容量は含めていません。</source>
+        <translation>The depletion capacitance Cj = εr·ε0·A/W (W the depletion width at each voltage), drawn where Vbi − V &gt; 0 only. The diffusion capacitance of the minority carriers stored under forward bias is not included.</translation>
+    </message>
+    <message>
+        <source>階段接合では 1/Cj² = 2·(Vbi − V)·(Na + Nd)/(q·εr·ε0·A²·Na·Nd) が V の一次式になり、直線が電圧軸と交わる点 (緑) が拡散電位 Vbi です。空乏近似と空乏層容量だけを仮定しています。</source>
+        <translation>For an abrupt junction 1/Cj² = 2·(Vbi − V)·(Na + Nd)/(q·εr·ε0·A²·Na·Nd) is linear in V, and the line meets the voltage axis (green) at the diffusion potential Vbi. Assumed: the depletion approximation and the depletion capacitance only.</translation>
+    </message>
+    <message>
+        <source>値とグラフ</source>
+        <translation>Values and charts</translation>
+    </message>
+    <message>
+        <source>計算式</source>
+        <translation>Formulas</translation>
+    </message>
+    <message>
+        <source>各量の式に、この計算の数値を SI 単位 (m、m^-3、F/m、C、J/K、m^2/s、V、A) で代入しています。結果は SI 単位と、このウィンドウの単位で示します。</source>
+        <translation>Each quantity&apos;s formula with this calculation&apos;s numbers put in, in SI units (m, m^-3, F/m, C, J/K, m^2/s, V, A); the results in SI units and in this window&apos;s units.</translation>
+    </message>
+    <message>
+        <source>式をすべてコピー</source>
+        <translation>Copy all formulas</translation>
+    </message>
+    <message>
+        <source>計算すると、ここに式と数値が出ます。</source>
+        <translation>After Calculate, the formulas and their numbers appear here.</translation>
+    </message>
 </context>
 <context>
     <name>TFormRealDiode</name>
@@ -1154,6 +1369,30 @@ Numerical solution: the sum J = Jn + Jp is the same everywhere (current conserva
     <message>
         <source>拡散電流 n型GaAs (x=xn)</source>
         <translation>Diffusion current n-GaAs (x=xn)</translation>
+    </message>
+    <message>
+        <source>バンドギャップ Eg(T)</source>
+        <translation>Band gap Eg(T)</translation>
+    </message>
+    <message>
+        <source>拡散電位 Vbi</source>
+        <translation>Built-in potential Vbi</translation>
+    </message>
+    <message>
+        <source>電子の拡散電流 I(−xp)</source>
+        <translation>Electron diffusion current I(−xp)</translation>
+    </message>
+    <message>
+        <source>正孔の拡散電流 I(xn)</source>
+        <translation>Hole diffusion current I(xn)</translation>
+    </message>
+    <message>
+        <source>n側の電子密度 nn0</source>
+        <translation>Electron density of the n side nn0</translation>
+    </message>
+    <message>
+        <source>p側の正孔密度 pp0</source>
+        <translation>Hole density of the p side pp0</translation>
     </message>
 </context>
 <context>

@@ -100,14 +100,24 @@ void RunStages(const FieldOf& field, const SeriesFor& series, JunctionModel& mod
     JunctionResults& r = model.Results;
     PositionProfile& profile = model.Profile;
 
-    p.DonorDensity = ReadDensityInput(field(TextId::EditDonorDensity), field(TextId::LabelDonorDensity));
-    p.AcceptorDensity = ReadDensityInput(field(TextId::EditAcceptorDensity), field(TextId::LabelAcceptorDensity));
-    p.JunctionArea = ReadAreaInput(field(TextId::EditJunctionArea), field(TextId::LabelJunctionArea));
+    model.Clamps.clear();
+    std::optional<InputClamp> clamped;
+    const auto note = [&model, &clamped](TextId input, double diffusionPotential = 0.0) {
+        if (clamped) model.Clamps.push_back({input, *clamped, diffusionPotential});
+    };
+    p.DonorDensity = ReadDensityInput(field(TextId::EditDonorDensity), field(TextId::LabelDonorDensity), &clamped);
+    note(TextId::EditDonorDensity);
+    p.AcceptorDensity =
+        ReadDensityInput(field(TextId::EditAcceptorDensity), field(TextId::LabelAcceptorDensity), &clamped);
+    note(TextId::EditAcceptorDensity);
+    p.JunctionArea = ReadAreaInput(field(TextId::EditJunctionArea), field(TextId::LabelJunctionArea), &clamped);
+    note(TextId::EditJunctionArea);
 
     const double biasLimit = physics::ComputeDiffusionPotential(c, p);
     field(TextId::LabelDiffusionPotential).SetText(FormatNumberText(p.DiffusionPotential));
 
-    p.Bias = ReadBiasInput(field(TextId::EditBias), field(TextId::LabelBias), biasLimit);
+    p.Bias = ReadBiasInput(field(TextId::EditBias), field(TextId::LabelBias), biasLimit, &clamped);
+    note(TextId::EditBias, p.DiffusionPotential);
 
     physics::ComputeIvSweep(c, p, model.Sweep);
     if (series) SendSweep(series, model.Sweep);

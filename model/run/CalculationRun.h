@@ -3,10 +3,12 @@
 #include "ChartSeries.h"
 #include "Conditions.h"
 #include "JunctionRecords.h"
+#include "ParameterIntake.h"
 #include "TextField.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The texts of the window that the calculation run reads and writes.
 enum class TextId {
@@ -38,6 +40,13 @@ inline ChartSeries& SeriesOf(CalculationWindow& window, Curve curve)
     return window.Series(RowOf(curve).On, RowOf(curve).Index);
 }
 
+// An input the intake of a run brought into its range.
+struct ClampedInput {
+    TextId Input;  // the edit field: EditDonorDensity, EditAcceptorDensity, EditJunctionArea, EditBias
+    InputClamp Clamp;
+    double DiffusionPotential = 0.0;  // V, the Vbi of the run, which the bias limit lies below
+};
+
 // The model state the window owns; every completed run rewrites all of it.
 struct JunctionModel {
     // The material and temperature each run takes its constants for; set
@@ -48,6 +57,10 @@ struct JunctionModel {
     JunctionResults Results;
     IvSweep Sweep;
     PositionProfile Profile;
+    // The inputs the last run brought into their ranges, in the order it
+    // reads them; rewritten by every run, also one that stops at a bad text
+    // (then those it read before).
+    std::vector<ClampedInput> Clamps;
 };
 
 // Below this magnitude a voltage is kept off the logarithmic chart.

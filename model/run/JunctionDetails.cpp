@@ -51,7 +51,7 @@ LineIntercept InterceptOf(const std::vector<PlotPoint>& line)
 
 CompletedRun SnapshotOf(const JunctionModel& model)
 {
-    return {model.Constants, model.Parameters, model.Results, model.Sweep.SweepVoltage};
+    return {model.Constants, model.Parameters, model.Results, model.Sweep.SweepVoltage, model.Conditions};
 }
 
 physics::JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run)

@@ -18,6 +18,8 @@ struct CompletedRun {
     JunctionParameters Parameters;
     JunctionResults Results;
     std::vector<double> SweepVoltage;  // V
+    // The material and temperature the constants are for.
+    CalculationConditions Conditions;
 };
 
 CompletedRun SnapshotOf(const JunctionModel& model);

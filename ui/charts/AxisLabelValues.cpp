@@ -182,3 +182,51 @@ LogLabels LogLabelValues(double lower, double upper)
     }
     return result;
 }
+
+namespace {
+
+// 1, 2, 5, 10, 20, 50, … decades; the rung after `step`.
+int NextDecadeStep(int step)
+{
+    int power = 1;
+    while (power * 10 <= step) power *= 10;
+    const int mantissa = step / power;
+    return mantissa == 1 ? 2 * power : mantissa == 2 ? 5 * power : 10 * power;
+}
+
+// Beyond this step every label would be far apart on any axis the window draws.
+constexpr int LargestDecadeStep = 1000;
+
+}  // namespace
+
+LogThinning LogThinningFor(double lower, double upper, const LogLabelRoom& room)
+{
+    if (!(room.AxisPixels > 0.0) || !(room.LabelPixels > 0.0) || !std::isfinite(lower) || !std::isfinite(upper) ||
+        !(lower > 0.0) || !(upper > lower))
+        return {};
+    // A range of one power or none is labelled at mantissas, not decades.
+    if (LargestPowerAtMost(upper) <= SmallestPowerAtLeast(lower)) return {};
+    const double decadePixels = room.AxisPixels / std::log10(upper / lower);
+    LogThinning thinning;
+    while (thinning.LabelDecades * decadePixels < room.LabelPixels && thinning.LabelDecades < LargestDecadeStep)
+        thinning.LabelDecades = NextDecadeStep(thinning.LabelDecades);
+    if (thinning.LabelDecades == 1) return thinning;
+    for (int s = 1; s < thinning.LabelDecades && thinning.SubTickDecades == 0; s = NextDecadeStep(s))
+        if (thinning.LabelDecades % s == 0 && s * decadePixels >= LeastSubTickPixels) thinning.SubTickDecades = s;
+    return thinning;
+}
+
+LogLabels LogLabelValues(double lower, double upper, const LogThinning& thinning)
+{
+    if (thinning.LabelDecades <= 1 || !std::isfinite(lower) || !std::isfinite(upper) || !(lower > 0.0) ||
+        !(upper > lower))
+        return LogLabelValues(lower, upper);
+    LogLabels thinned;
+    for (int k = SmallestPowerAtLeast(lower); k <= LargestPowerAtMost(upper); ++k) {
+        if (k % thinning.LabelDecades == 0)
+            thinned.Labels.push_back(PowerOfTen(k));
+        else if (thinning.SubTickDecades != 0 && k % thinning.SubTickDecades == 0)
+            thinned.SubTicks.push_back(PowerOfTen(k));
+    }
+    return thinned;
+}

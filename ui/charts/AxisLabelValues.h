@@ -42,3 +42,37 @@ struct LogLabels {
     std::vector<double> SubTicks;
 };
 LogLabels LogLabelValues(double lower, double upper);
+
+// The room the labels of a logarithmic axis have, in pixels: the axis's
+// length and one label's extent along it (its height on a vertical axis).
+// Zero for either: no room known, nothing thinned.
+struct LogLabelRoom {
+    double AxisPixels = 0.0;
+    double LabelPixels = 0.0;
+    bool operator==(const LogLabelRoom&) const = default;
+};
+
+// Sub-ticks of a thinned axis at least this far apart, or none.
+constexpr double LeastSubTickPixels = 3.0;
+
+// How a logarithmic axis whose decades crowd is thinned: labels at the powers
+// whose exponent is a multiple of LabelDecades, sub-ticks at those between
+// whose exponent is a multiple of SubTickDecades (0: none). LabelDecades 1 is
+// the axis as LogLabelValues labels it.
+struct LogThinning {
+    int LabelDecades = 1;
+    int SubTickDecades = 0;
+    bool operator==(const LogThinning&) const = default;
+};
+
+// Where a decade has room for its label, or the range holds fewer than two
+// powers of ten, nothing is thinned. Where decades
+// crowd (a junction at 77 K spans some 70 of them over one chart's height),
+// LabelDecades is the first of 2, 5, 10, 20, 50, … that keeps neighbouring
+// labels at least one label's extent apart, and SubTickDecades the finest
+// step of the same ladder that divides it and keeps its marks
+// LeastSubTickPixels apart.
+LogThinning LogThinningFor(double lower, double upper, const LogLabelRoom& room);
+
+// LogLabelValues thinned: every label at a whole power, written exactly.
+LogLabels LogLabelValues(double lower, double upper, const LogThinning& thinning);

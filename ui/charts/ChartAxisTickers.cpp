@@ -78,17 +78,35 @@ QString PatternAxisTicker::getTickLabel(double tick, const QLocale&, QChar, int)
     return QString::fromStdString(FormatAxisLabel(tick, pattern_));
 }
 
-LogPatternAxisTicker::LogPatternAxisTicker(AxisLabelPattern pattern) : pattern_(pattern)
+LogPatternAxisTicker::LogPatternAxisTicker(AxisLabelPattern pattern, const QCPAxis* axis)
+    : pattern_(pattern), axis_(axis)
 {
     setLogBase(10.0);
     setSubTickCount(8);
 }
 
+LogLabelRoom LogPatternAxisTicker::RoomNow() const
+{
+    if (!axis_ || !axis_->axisRect()) return {};
+    const QRect area = axis_->axisRect()->rect();
+    const QFontMetricsF metrics(axis_->tickLabelFont());
+    if (axis_->orientation() == Qt::Vertical) return {static_cast<double>(area.height()), metrics.height()};
+    // Side by side, a label needs its width and a space's before the next.
+    double widest = 0.0;
+    for (const char* text : {"1E-88", "1E+88", "8.8E-88"})
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(text)));
+    return {static_cast<double>(area.width()), widest + metrics.horizontalAdvance(QLatin1Char(' '))};
+}
+
 void LogPatternAxisTicker::generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
                                     QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels)
 {
-    memo_.Serve(TickMemo::Of(*this, range, locale, formatChar, precision, subTicks, tickLabels), ticks, subTicks,
-                tickLabels, [&] { Generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels); });
+    TickMemo::Request request = TickMemo::Of(*this, range, locale, formatChar, precision, subTicks, tickLabels);
+    request.Thinning = LogThinningFor(range.lower, range.upper, RoomNow());
+    memo_.Serve(request, ticks, subTicks, tickLabels, [&] {
+        usedThinning_ = request.Thinning;
+        Generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+    });
 }
 
 void LogPatternAxisTicker::Generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
@@ -98,7 +116,7 @@ void LogPatternAxisTicker::Generate(const QCPRange& range, const QLocale& locale
         QCPAxisTickerLog::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
         return;
     }
-    const LogLabels values = LogLabelValues(range.lower, range.upper);
+    const LogLabels values = LogLabelValues(range.lower, range.upper, usedThinning_);
     ticks = QVector<double>(values.Labels.begin(), values.Labels.end());
     if (subTicks) *subTicks = QVector<double>(values.SubTicks.begin(), values.SubTicks.end());
     if (tickLabels) *tickLabels = createLabelVector(ticks, locale, formatChar, precision);
@@ -107,4 +125,19 @@ void LogPatternAxisTicker::Generate(const QCPRange& range, const QLocale& locale
 QString LogPatternAxisTicker::getTickLabel(double tick, const QLocale&, QChar, int)
 {
     return QString::fromStdString(FormatAxisLabel(tick, pattern_));
+}
+
+void UseRoomyLogTicker(QCPAxis& axis, AxisLabelPattern pattern)
+{
+    axis.setTicker(QSharedPointer<QCPAxisTicker>(new LogPatternAxisTicker(pattern, &axis)));
+    if (axis.property("watchesLabelRoom").toBool()) return;
+    axis.setProperty("watchesLabelRoom", true);
+    QCustomPlot* plot = axis.parentPlot();
+    QObject::connect(plot, &QCustomPlot::afterLayout, &axis, [&axis, plot] {
+        // The ticks were made before this layout placed the axis rectangle.
+        const auto* ticker = dynamic_cast<const LogPatternAxisTicker*>(axis.ticker().data());
+        if (ticker && axis.scaleType() == QCPAxis::stLogarithmic &&
+            LogThinningFor(axis.range().lower, axis.range().upper, ticker->RoomNow()) != ticker->UsedThinning())
+            plot->replot(QCustomPlot::rpQueuedReplot);
+    });
 }

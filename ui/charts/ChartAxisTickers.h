@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/AxisLabelText.h"
+#include "charts/AxisLabelValues.h"
 
 #include <qcustomplot.h>
 
@@ -33,6 +34,7 @@ public:
         double TickOrigin;
         double LogBase;    // 0 on a linear axis
         int SubTickCount;  // on a log axis
+        LogThinning Thinning{};  // on a log axis that measures its room
         bool operator==(const Request&) const = default;
     };
     static Request Of(const QCPAxisTicker& ticker, const QCPRange& range, const QLocale& locale, QChar formatChar,
@@ -78,11 +80,21 @@ private:
 // (QCustomPlot's own log ticker thins them out to about its tick count), with
 // sub-ticks at 2 … 9 times the powers. A range that holds one power of ten or
 // none is labelled at finer exact mantissas (LogLabelValues).
+//
+// Given the axis it ticks, it measures the room its labels have (the axis
+// rectangle's length, the tick label font's height or widest label) and, where
+// decades crowd, labels every 2nd, 5th, 10th, … power only (LogThinning).
+// The room is that of the last layout; when a layout finds one that thins
+// otherwise (the chart resized or scaled), the chart is replotted once.
 class LogPatternAxisTicker : public QCPAxisTickerLog {
 public:
-    explicit LogPatternAxisTicker(AxisLabelPattern pattern);
+    explicit LogPatternAxisTicker(AxisLabelPattern pattern, const QCPAxis* axis = nullptr);
 
     AxisLabelPattern Pattern() const { return pattern_; }
+    // The room the axis's labels have now; none without an axis.
+    LogLabelRoom RoomNow() const;
+    // The thinning of the last ticks made.
+    const LogThinning& UsedThinning() const { return usedThinning_; }
 
     void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision, QVector<double>& ticks,
                   QVector<double>* subTicks, QVector<QString>* tickLabels) override;
@@ -95,5 +107,11 @@ private:
                   QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels);
 
     AxisLabelPattern pattern_;
+    const QCPAxis* axis_ = nullptr;
+    LogThinning usedThinning_;
     TickMemo memo_;
 };
+
+// Sets a logarithmic ticker that measures its labels' room on the axis, and
+// has the chart replotted after a layout that changed that room.
+void UseRoomyLogTicker(QCPAxis& axis, AxisLabelPattern pattern);

@@ -104,7 +104,7 @@ void ConfigureShownAxis(QCPAxis& axis, const AxisSettings& settings)
     axis.setVisible(true);
     axis.setScaleType(settings.Logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     if (settings.Logarithmic)
-        axis.setTicker(QSharedPointer<QCPAxisTicker>(new LogPatternAxisTicker(settings.Pattern)));
+        UseRoomyLogTicker(axis, settings.Pattern);
     else
         axis.setTicker(QSharedPointer<QCPAxisTicker>(new PatternAxisTicker(settings.Pattern, settings.SmallestStep)));
     axis.setRange(settings.Minimum, settings.Maximum);

@@ -4,14 +4,17 @@
 #include "export/ChartMenuKey.h"
 #include "charts/ChartNavigator.h"
 #include "charts/ChartPanels.h"
+#include "charts/ChartTitleTip.h"
 #include "charts/ChartValueTracer.h"
 #include "fonts/JapaneseFont.h"
+#include "help/HelpWindow.h"
 #include "language/ModelTexts.h"
 #include "NumberText.h"
 #include "charts/PinnedRun.h"
 #include "export/ResultFiles.h"
 #include "ResultTables.h"
 #include "Units.h"
+#include "WorkedFormulas.h"
 
 #include <qcustomplot.h>
 
@@ -23,6 +26,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,6 +65,33 @@ TracerWords TraceWordsOf(int chart)
         return {volt, volt,
                 {{QObject::tr("1/Cj²"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")},
                  {QObject::tr("電圧軸との交点"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")}}};
+    }
+}
+
+// What each chart's curves assume, for the tooltip of its titles.
+QString AssumptionsOf(int chart)
+{
+    switch (chart) {
+    case 0:
+        return QCoreApplication::translate(
+            "TFormJunctionDetails",
+            "空乏近似 (階段接合) の空間電荷 ρ/q: −xp ≤ x < 0 で −Na、0 ≤ x < xn で +Nd、その外の中性領域では 0。"
+            "空乏層の中に自由キャリアはなく、不純物はすべてイオン化していて、空乏層の端で電荷は急に変わるとしています。");
+    case 1:
+        return QCoreApplication::translate(
+            "TFormJunctionDetails",
+            "空乏近似の電界: 空乏層の中で直線 (一様な電荷のガウスの法則)、x = 0 で大きさが最大 Emax = q·Nd·xn/(εr·ε0)、"
+            "中性領域では 0。n から p に向く電界を負にとっています。");
+    case 2:
+        return QCoreApplication::translate(
+            "TFormJunctionDetails",
+            "空乏層容量 Cj = εr·ε0·A/W (W はそれぞれの電圧での空乏層幅)。Vbi − V > 0 の電圧だけを描きます。"
+            "順方向で少数キャリアの蓄積による拡散容量は含めていません。");
+    default:
+        return QCoreApplication::translate(
+            "TFormJunctionDetails",
+            "階段接合では 1/Cj² = 2·(Vbi − V)·(Na + Nd)/(q·εr·ε0·A²·Na·Nd) が V の一次式になり、"
+            "直線が電圧軸と交わる点 (緑) が拡散電位 Vbi です。空乏近似と空乏層容量だけを仮定しています。");
     }
 }
 
@@ -178,14 +211,43 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
     inputs_ = NewLabel(QString(), this);
     inputs_->setObjectName(QStringLiteral("LabelRunInputs"));
     inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* columns = new QHBoxLayout;
+    // The numbers and charts on the first tab, as they have always stood;
+    // the worked formulas on the second.
+    auto* numbers = new QWidget(this);
+    auto* columns = new QHBoxLayout(numbers);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(values);
     columns->addLayout(charts, 1);
+    auto* worked = new QWidget(this);
+    auto* workedLayout = new QVBoxLayout(worked);
+    formulasNote_ = NewLabel(QString(), worked);
+    formulasNote_->setWordWrap(true);
+    formulas_ = new QTextBrowser(worked);
+    formulas_->setObjectName(QStringLiteral("TextWorkedFormulas"));
+    // Symbols and Greek letters from a Latin face where there is one (the
+    // Japanese faces set ε and · full width), the names from the Japanese one.
+    QFont formulaFont = JapaneseFont(TextPixels + 2);
+    formulaFont.setFamilies({QStringLiteral("DejaVu Sans"), JapaneseFontFamily()});
+    formulas_->setFont(formulaFont);
+    formulas_->setOpenLinks(false);
+    copyFormulas_ = new QPushButton(worked);
+    copyFormulas_->setObjectName(QStringLiteral("ButtonCopyFormulas"));
+    connect(copyFormulas_, &QPushButton::clicked, this, [this] { CopyWorkedFormulas(); });
+    workedLayout->addWidget(formulasNote_);
+    workedLayout->addWidget(formulas_, 1);
+    workedLayout->addWidget(copyFormulas_, 0, Qt::AlignLeft);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("DetailsTabs"));
+    // No frame: the first tab looks as the window looked before it had tabs.
+    tabs_->setDocumentMode(true);
+    tabs_->addTab(numbers, QString());
+    tabs_->addTab(worked, QString());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(inputs_);
-    layout->addLayout(columns, 1);
+    layout->addWidget(tabs_, 1);
 
     for (int k = 0; k < ChartCount; ++k) {
+        SetChartTitleTip(ChartPlot(k), [k] { return AssumptionsOf(k); });
         ChartValueTracer::Of(ChartPlot(k), TraceWordsOf(k));
         connect(&ChartNavigator::Of(ChartPlot(k)), &ChartNavigator::ContextMenuRequested, this,
                 [this, k](const QPoint& globalPos) { OpenChartMenu(k, globalPos); });
@@ -207,6 +269,7 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
+    AddHelpKey(*this);
     Retranslate();
     ShowNoRun();
 }
@@ -223,9 +286,46 @@ void TFormJunctionDetails::Retranslate()
         ChartPlot(k).setAccessibleName(
             QCoreApplication::translate("ChartPanels", DetailCharts()[static_cast<std::size_t>(k)].Left.Title));
     copyAction_->setText(tr("値をすべてコピー"));
+    tabs_->setTabText(0, tr("値とグラフ"));
+    tabs_->setTabText(1, tr("計算式"));
+    formulasNote_->setText(tr("各量の式に、この計算の数値を SI 単位 (m、m^-3、F/m、C、J/K、m^2/s、V、A) で代入しています。"
+                              "結果は SI 単位と、このウィンドウの単位で示します。"));
+    copyFormulas_->setText(tr("式をすべてコピー"));
     ShowInterceptText();
     ShowPinnedNote();
+    ShowWorkedFormulas();
 }
+
+void TFormJunctionDetails::ShowWorkedFormulas()
+{
+    if (!run_) {
+        formulas_->setPlainText(tr("計算すると、ここに式と数値が出ます。"));
+        copyFormulas_->setEnabled(false);
+        return;
+    }
+    QString html;
+    for (const WorkedFormula& formula : WorkedFormulas(*run_)) {
+        html += QStringLiteral("<p><b>%1</b><br>%2<br>%3<br>%4</p>")
+                    .arg(QCoreApplication::translate("ValueNames", formula.Name).toHtmlEscaped(),
+                         QString::fromStdString(formula.Formula).toHtmlEscaped(),
+                         QString::fromStdString(formula.Substituted).toHtmlEscaped(),
+                         QString::fromStdString(formula.Result).toHtmlEscaped());
+    }
+    formulas_->setHtml(html);
+    copyFormulas_->setEnabled(true);
+}
+
+QString TFormJunctionDetails::WorkedFormulasText() const
+{
+    if (!run_) return QString();
+    QString text = tr("計算条件: %1").arg(InputsText(*run_)) + QLatin1Char('\n');
+    for (const WorkedFormula& formula : WorkedFormulas(*run_))
+        text += QLatin1Char('\n') + QString::fromStdString(WorkedFormulaText(
+                                         formula, QCoreApplication::translate("ValueNames", formula.Name).toStdString()));
+    return text;
+}
+
+void TFormJunctionDetails::CopyWorkedFormulas() const { QGuiApplication::clipboard()->setText(WorkedFormulasText()); }
 
 void TFormJunctionDetails::changeEvent(QEvent* event)
 {
@@ -258,6 +358,7 @@ void TFormJunctionDetails::ShowRun(const CompletedRun& run)
     for (int k = 0; k < ChartCount; ++k) ChartNavigator::Of(ChartPlot(k)).ResetZoom();
     intercept_ = InverseCapacitanceIntercept(run);
     ShowInterceptText();
+    ShowWorkedFormulas();
 }
 
 void TFormJunctionDetails::ShowNoRun()
@@ -274,6 +375,7 @@ void TFormJunctionDetails::ShowNoRun()
     for (int k = 0; k < ChartCount; ++k) ChartNavigator::Of(ChartPlot(k)).ResetZoom();
     intercept_ = LineIntercept{};
     ShowInterceptText();
+    ShowWorkedFormulas();
 }
 
 void TFormJunctionDetails::ShowPinnedRun(const std::optional<CompletedRun>& pinned)

@@ -18,6 +18,9 @@ class QCPCurve;
 class QCPItemText;
 class QCustomPlot;
 class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTextBrowser;
 
 // The details' four charts of a run, each followed by the curves of the
 // pinned run, when there is one, named "pinned space charge", ….
@@ -53,6 +56,12 @@ public:
     // "ドナー密度 1E15 cm^-3、…" of the run shown; "—" before any.
     QString RunInputsText() const;
 
+    // The tab of worked formulas: each quantity's formula, the run's numbers
+    // put in and the result (WorkedFormulas.h), as plain text; empty before
+    // any run. Its button copies it whole, with the run's inputs first.
+    QString WorkedFormulasText() const;
+    void CopyWorkedFormulas() const;
+
     // Added after each chart menu's own entries, and to the window for their keys.
     void SetChartMenuActions(QList<QAction*> actions);
     // The chart under a global position, if any.
@@ -77,6 +86,8 @@ private:
     void SetHomeRanges();
     // The readouts' line naming the pinned run's inputs, empty without.
     void ShowPinnedNote();
+    // The worked formulas of the run shown, in the chosen language.
+    void ShowWorkedFormulas();
 
     std::vector<ShownValue> shown_;
     std::optional<CompletedRun> run_;
@@ -92,4 +103,8 @@ private:
     QAction* copyAction_ = nullptr;
     std::array<QCustomPlot*, ChartCount> plots_{};
     QCPItemText* interceptText_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLabel* formulasNote_ = nullptr;
+    QTextBrowser* formulas_ = nullptr;
+    QPushButton* copyFormulas_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "language/ModelTexts.h"
 #include "export/Printing.h"
 #include "export/SaveFeedback.h"
+#include "export/SaveFile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -138,12 +139,12 @@ RunRecord ResultsOut::Run() const
 
 void ResultsOut::SaveEverythingInto(const QString& folder)
 {
-    const std::vector<ExportChart> charts = ExportCharts();
-    ::SaveEverything(folder, charts, ShownValues(), Run(), ImageFormat::Png);
+    // Counted as written, the files of the extenders (numerical-values.txt) too.
+    const WrittenFiles written;
+    ::SaveEverything(folder, ExportCharts(), ShownValues(), Run(), ImageFormat::Png);
     for (const auto& write : fileWriters_) write(folder);
-    const QStringList paths = EverythingPaths(folder, charts, ImageFormat::Png);
     Feedback().Show(tr("%1 個のファイル (グラフの CSV と画像、values.txt) を %2 に保存しました")
-                        .arg(paths.size())
+                        .arg(written.Paths().size())
                         .arg(QDir::toNativeSeparators(folder)));
 }
 

@@ -24,7 +24,14 @@ QString MissingFolderReason(const QString& folder)
     return QString::fromLocal8Bit(std::strerror(info.exists() && !info.isDir() ? ENOTDIR : ENOENT));
 }
 
+// The innermost recorder of this thread, the others through its outer_.
+thread_local WrittenFiles* innermostRecorder = nullptr;
+
 }  // namespace
+
+WrittenFiles::WrittenFiles() : outer_(innermostRecorder) { innermostRecorder = this; }
+
+WrittenFiles::~WrittenFiles() { innermostRecorder = outer_; }
 
 WriteError::WriteError(const QString& path, const QString& reason)
     : BandwellError(WriteMessage(path, reason)), path_(path), reason_(reason)
@@ -45,6 +52,8 @@ void SaveBytes(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         throw WriteError(path, reason);
     }
+    for (WrittenFiles* record = innermostRecorder; record; record = record->outer_)
+        if (!record->paths_.contains(path)) record->paths_ << path;
 }
 
 void MakeFolder(const QString& path)

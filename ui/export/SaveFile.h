@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A file that could not be written: the message names the path and the
 // system's reason, as the error box and the command line show it.
@@ -22,6 +23,25 @@ private:
 // the file at once, or nothing changes (no partial file, an earlier file kept).
 // Throws WriteError.
 void SaveBytes(const QString& path, const QByteArray& bytes);
+
+// The files SaveBytes writes while it lives, on its thread: what a save
+// reports, whichever part of the program wrote them. Recorders may nest;
+// each one hears of every file written in its time.
+class WrittenFiles {
+public:
+    WrittenFiles();
+    ~WrittenFiles();
+    WrittenFiles(const WrittenFiles&) = delete;
+    WrittenFiles& operator=(const WrittenFiles&) = delete;
+
+    // In the order written; a path written twice is listed once.
+    const QStringList& Paths() const { return paths_; }
+
+private:
+    friend void SaveBytes(const QString& path, const QByteArray& bytes);
+    QStringList paths_;
+    WrittenFiles* outer_ = nullptr;
+};
 
 // Creates the folder and its missing parents. Throws WriteError.
 void MakeFolder(const QString& path);

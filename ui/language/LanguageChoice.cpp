@@ -1,10 +1,9 @@
 #include "language/LanguageChoice.h"
 
 #include "BandwellError.h"
+#include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 
@@ -50,28 +49,14 @@ std::optional<Language> DesktopLanguage()
     return std::nullopt;
 }
 
-QString LanguageSettingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Ostrel/Bandwell.conf");
-}
-
-std::optional<Language> RememberedLanguage()
-{
-    const QSettings settings(LanguageSettingsFile(), QSettings::IniFormat);
-    return LanguageFromCode(settings.value(LanguageKey).toString());
-}
+std::optional<Language> RememberedLanguage() { return LanguageFromCode(SettingValue(LanguageKey).toString()); }
 
 void RememberLanguage(Language language)
 {
-    // QSettings replaces the file through QSaveFile.
-    QSettings settings(LanguageSettingsFile(), QSettings::IniFormat);
-    settings.setValue(LanguageKey, LanguageCode(language));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (WriteSetting(LanguageKey, LanguageCode(language)) != QSettings::NoError)
         throw BandwellError(QCoreApplication::translate(
                                 "Language", "言語の設定を %1 に書き込めません: 書き込みが許されていないか、フォルダを作れません")
-                                .arg(LanguageSettingsFile())
+                                .arg(SettingsFile())
                                 .toStdString());
 }
 

@@ -24,13 +24,10 @@ std::optional<Language> FindLanguageArgument(const QStringList& arguments);
 // every one is unset or C/POSIX.
 std::optional<Language> DesktopLanguage();
 
-// The choice made in a chart's menu, kept in the user's configuration folder
-// (XDG_CONFIG_HOME, else ~/.config) as Ostrel/Bandwell.conf. This is a named
-// file: the user-scope settings of the run are redirected elsewhere while
-// Qt's file dialogs are open.
-QString LanguageSettingsFile();
+// The choice made in a chart's menu, kept in the settings file
+// (settings/SettingsFile.h) beside the window scale.
 std::optional<Language> RememberedLanguage();
-// Throws BandwellError when the file cannot be written.
+// Throws BandwellError naming the settings file when it cannot be written.
 void RememberLanguage(Language language);
 
 // The language a start begins in: the command line's, else the one chosen in

@@ -2,10 +2,9 @@
 
 #include "BandwellError.h"
 #include "scaling/ScreenFit.h"
+#include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -26,28 +25,16 @@ bool IsScale(double scale)
 
 }  // namespace
 
-QString ScaleSettingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Bandwell/Bandwell.conf");
-}
-
-std::optional<double> RememberedScale()
-{
-    const QSettings settings(ScaleSettingsFile(), QSettings::IniFormat);
-    return ScaleFromText(settings.value(ScaleKey).toString());
-}
+std::optional<double> RememberedScale() { return ScaleFromText(SettingValue(ScaleKey).toString()); }
 
 void RememberScale(double scale)
 {
-    QSettings settings(ScaleSettingsFile(), QSettings::IniFormat);
     // Written in the C locale's notation, whatever the decimal symbol.
-    settings.setValue(ScaleKey, QString::number(scale, 'f', 2));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    const QSettings::Status status = WriteSetting(ScaleKey, QString::number(scale, 'f', 2));
+    if (status != QSettings::NoError)
         throw BandwellError(QCoreApplication::translate("ScaleSetting", "表示倍率を %1 に保存できません: %2")
-                                .arg(ScaleSettingsFile(),
-                                     settings.status() == QSettings::AccessError
+                                .arg(SettingsFile(),
+                                     status == QSettings::AccessError
                                          ? QCoreApplication::translate("ScaleSetting", "書き込めません")
                                          : QCoreApplication::translate("ScaleSetting", "設定ファイルの形式ではありません"))
                                 .toStdString());

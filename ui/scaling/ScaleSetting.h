@@ -4,16 +4,12 @@
 
 #include <optional>
 
-// The window scale is the one thing the program keeps between starts: in
-// Qt's settings, in a file of its own in the user's configuration folder
-// ($XDG_CONFIG_HOME/Bandwell/Bandwell.conf, usually ~/.config/...). It is a
-// named file, not the user scope that the file dialogs are pointed away
-// from, and it is written only when the scale is changed by hand.
+// The window scale is kept between starts in the settings file
+// (settings/SettingsFile.h), beside the language chosen in the menu; it is
+// written only when the scale is changed by hand.
 
 // The smallest scale the command line accepts; the largest is LargestScale.
 inline constexpr double SmallestScaleArgument = 0.25;
-
-QString ScaleSettingsFile();
 
 // The scale kept by an earlier start; nothing when none was kept or the kept
 // text is not a scale between SmallestScaleArgument and LargestScale.

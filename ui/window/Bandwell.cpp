@@ -6,6 +6,7 @@
 #include "conditions/ConditionsLink.h"
 #include "conditions/VoltageAxisReach.h"
 #include "window/DepletionEdgeNote.h"
+#include "window/Explanations.h"
 #include "application/HandlerGuard.h"
 #include "window/InputStepper.h"
 #include "fonts/JapaneseFont.h"
@@ -120,6 +121,7 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     results_ = new ResultsOut(std::move(sources), *this);
     ConnectResultsOut();
     results_->AddChartMenuAction(AttachMainWindowScale(*this, std::move(labelFields)).HighContrastAction());
+    explanations_ = new Explanations(*this, *results_, model_);
 
     WriteDefaultTexts(*this);
     results_->RunCompleted();
@@ -233,6 +235,7 @@ void TFormBandwell::ShowRegionCaptions()
 
 void TFormBandwell::ButtonCalcuationIVClick()
 {
+    const Explanations::Press press(*explanations_);
     RunCalculation(*this, model_);
     ShowRegionCaptions();
     details_->RunCompleted(model_);
@@ -251,6 +254,7 @@ void TFormBandwell::ButtonCalcuationIVClick()
 void TFormBandwell::ButtonResetClick()
 {
     ResetWindow(*this);
+    explanations_->Reset();
     details_->Clear();
     results_->RunCompleted();
     realDiode_->Clear();

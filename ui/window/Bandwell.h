@@ -18,6 +18,7 @@ class QAction;
 class QMenu;
 class QCustomPlot;
 class ConditionsLink;
+class Explanations;
 class JunctionDetailsLink;
 class RealDiodeLink;
 class ResultsOut;
@@ -94,4 +95,5 @@ private:
     QString pinnedInputs_;  // the inputs of the pinned run, as its echoes showed them
     QMenu* languageMenu_ = nullptr;
     ResultsOut* results_ = nullptr;  // a child of the window
+    Explanations* explanations_ = nullptr;  // a child of the window
 };

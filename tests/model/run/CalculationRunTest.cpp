@@ -317,3 +317,60 @@ TEST(CalculationRun, PlainTextsMatchTheWindow)
     JunctionModel model;
     EXPECT_THROW(CalculateTexts({"1E15", "1E15", "one", "0"}, model), EConvertError);
 }
+
+// Which inputs a press brought into their ranges, in the order it reads
+// them: rewritten by every press, a press that stops at a bad text listing
+// those it read before it stopped; the bias with the Vbi its limit lies below.
+struct ClampCase {
+    const char* Name;
+    std::vector<std::string> Inputs;  // donor, acceptor, area, bias
+    std::vector<TextId> Clamped;
+    bool Stops;
+    friend void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class ClampedInputs : public testing::TestWithParam<ClampCase> {};
+
+TEST_P(ClampedInputs, ListedInTheOrderRead)
+{
+    const ClampCase& c = GetParam();
+    MemoryWindow w;
+    JunctionModel model;
+    // An earlier press that clamped every input: its list does not stay.
+    w.SetInputs("1E30", "1", "1000", "-9");
+    RunCalculation(w, model);
+    ASSERT_EQ(model.Clamps.size(), 4u);
+
+    w.SetInputs(c.Inputs[0], c.Inputs[1], c.Inputs[2], c.Inputs[3]);
+    if (c.Stops)
+        EXPECT_THROW(RunCalculation(w, model), EConvertError);
+    else
+        RunCalculation(w, model);
+    std::vector<TextId> clamped;
+    for (const ClampedInput& input : model.Clamps) clamped.push_back(input.Input);
+    EXPECT_EQ(clamped, c.Clamped);
+    for (const ClampedInput& input : model.Clamps) {
+        const std::string typed = c.Inputs[static_cast<std::size_t>(input.Input)];
+        EXPECT_EQ(input.Clamp.Typed, typed);
+        // The value used is the one its field now shows.
+        EXPECT_EQ(input.Clamp.Used, ParseNumberText(w.Text(input.Input)));
+        if (input.Input == TextId::EditBias && input.Clamp.Reason == ClampReason::AboveBiasLimit) {
+            EXPECT_EQ(input.DiffusionPotential, model.Parameters.DiffusionPotential);
+            EXPECT_LT(input.Clamp.Used, input.DiffusionPotential);
+            EXPECT_GT(input.Clamp.Used, input.DiffusionPotential - 0.01);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalculationRun, ClampedInputs,
+    testing::Values(ClampCase{"none", {"1E15", "1E15", "1", "-1"}, {}, false},
+                    ClampCase{"bias above the limit", {"1E15", "1E15", "1", "0.6"}, {TextId::EditBias}, false},
+                    ClampCase{"donor above the range", {"1E25", "1E15", "1", "0.3"}, {TextId::EditDonorDensity}, false},
+                    ClampCase{"acceptor and area",
+                              {"1E15", "1E13", "0.01", "0"},
+                              {TextId::EditAcceptorDensity, TextId::EditJunctionArea},
+                              false},
+                    ClampCase{"stopped at the area", {"1E25", "1E15", "abc", "0.3"}, {TextId::EditDonorDensity}, true},
+                    ClampCase{"stopped at the bias", {"1E25", "1", "5", "x"},
+                              {TextId::EditDonorDensity, TextId::EditAcceptorDensity}, true}));

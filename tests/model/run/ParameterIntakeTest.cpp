@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -15,6 +17,24 @@ struct Fields {
     MemoryField edit{"edit", writes};
     MemoryField echo{"echo", writes};
 };
+
+// The intake reports a clamp exactly when the value used is not the number
+// typed, with the text typed, the value used as the limit it was brought to,
+// and the side of the range it lay beyond.
+void ExpectReported(const std::string& typed, double used, const std::optional<InputClamp>& clamped,
+                    ClampReason above)
+{
+    const double number = ParseNumberText(typed);
+    if (number == used || (std::isnan(number) && std::isnan(used))) {
+        EXPECT_FALSE(clamped.has_value());
+        return;
+    }
+    ASSERT_TRUE(clamped.has_value());
+    EXPECT_EQ(clamped->Typed, typed);
+    EXPECT_EQ(clamped->Used, used);
+    EXPECT_EQ(clamped->Limit, used);
+    EXPECT_EQ(clamped->Reason, number > used ? above : ClampReason::BelowMinimum);
+}
 
 }  // namespace
 
@@ -31,8 +51,10 @@ TEST_P(DensityIntake, ClampsAndEchoesTheValueUsed)
 {
     Fields f;
     f.edit.Put(GetParam().typed);
-    const double n = ReadDensityInput(f.edit, f.echo);
+    std::optional<InputClamp> clamped = InputClamp{"earlier", 1, ClampReason::AboveMaximum, 1};
+    const double n = ReadDensityInput(f.edit, f.echo, &clamped);
     EXPECT_EQ(n, GetParam().value * 1e6);
+    ExpectReported(GetParam().typed, GetParam().value, clamped, ClampReason::AboveMaximum);
     EXPECT_EQ(f.edit.Text(), GetParam().echo);
     EXPECT_EQ(f.echo.Text(), GetParam().echo);
     EXPECT_EQ(f.writes, (std::vector<std::string>{"edit", "echo"}));
@@ -62,7 +84,9 @@ TEST_P(AreaIntake, ClampsAndEchoesTheValueUsed)
 {
     Fields f;
     f.edit.Put(GetParam().typed);
-    EXPECT_EQ(ReadAreaInput(f.edit, f.echo), GetParam().value * 1e-6);
+    std::optional<InputClamp> clamped = InputClamp{"earlier", 1, ClampReason::AboveMaximum, 1};
+    EXPECT_EQ(ReadAreaInput(f.edit, f.echo, &clamped), GetParam().value * 1e-6);
+    ExpectReported(GetParam().typed, GetParam().value, clamped, ClampReason::AboveMaximum);
     EXPECT_EQ(f.edit.Text(), GetParam().echo);
     EXPECT_EQ(f.echo.Text(), GetParam().echo);
     EXPECT_EQ(f.writes, (std::vector<std::string>{"edit", "echo"}));
@@ -90,8 +114,10 @@ TEST_P(BiasIntake, ClampsToTheLimitPassedIn)
 {
     Fields f;
     f.edit.Put(GetParam().typed);
-    const double v = ReadBiasInput(f.edit, f.echo, GetParam().limit);
+    std::optional<InputClamp> clamped = InputClamp{"earlier", 1, ClampReason::AboveMaximum, 1};
+    const double v = ReadBiasInput(f.edit, f.echo, GetParam().limit, &clamped);
     EXPECT_EQ(v, GetParam().value);
+    ExpectReported(GetParam().typed, GetParam().value, clamped, ClampReason::AboveBiasLimit);
     EXPECT_EQ(f.edit.Text(), GetParam().echo);
     EXPECT_EQ(f.echo.Text(), GetParam().echo);
     EXPECT_EQ(f.writes, (std::vector<std::string>{"echo", "edit"}));

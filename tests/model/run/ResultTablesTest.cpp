@@ -50,7 +50,12 @@ ReadCsv ParseCsv(std::string text)
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos);
+        // The rest without CR LF: a failure, and the end of the text read
+        // (going on would start again at npos + 2).
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "a line without CR LF: " << text.substr(start);
+            break;
+        }
         const std::string line = text.substr(start, end - start);
         EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare LF inside: " << line;
         start = end + 2;

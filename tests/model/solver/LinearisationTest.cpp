@@ -236,6 +236,23 @@ TEST_P(LinearisationAt, MassMatrixMatchesDifferencesOfTheStoredCarriers)
             EXPECT_EQ(mass.At(0, row, column), 0.0);
             EXPECT_EQ(mass.At(nodes - 1, row, column), 0.0);
         }
+
+    // M·u̇, the time derivative a DAE solver adds, against the stored
+    // carriers' difference along a random direction.
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> component(-1.0, 1.0);
+    std::vector<double> v(u.size());
+    for (double& x : v) x = component(random);
+    const std::vector<double> plus = StoredCarriers(state, Along(u, v, h));
+    const std::vector<double> minus = StoredCarriers(state, Along(u, v, -h));
+    const std::vector<double> product = mass.Multiply(v);
+    for (int i = 1; i + 1 < nodes; ++i)
+        for (const Unknown row : {Unknown::ElectronQuasiFermi, Unknown::HoleQuasiFermi}) {
+            const int index = UnknownIndex(i, row);
+            // |v| <= 1 moves V·n by at most 2·V·n per unit of h.
+            EXPECT_NEAR(product[index], (plus[index] - minus[index]) / (2 * h), 1e-8 * std::fabs(plus[index]))
+                << "node " << i;
+        }
 }
 
 // dI/dV = ∂I/∂V − ∂I/∂u·J⁻¹·∂F/∂V against the currents solved 0.1 mV on

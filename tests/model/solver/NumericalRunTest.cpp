@@ -3,6 +3,8 @@
 #include "NumericalRun.h"
 #include "SolverFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -117,6 +119,56 @@ TEST_F(NumericalTables, ProfilesInTheUnitsOfTheirHeaders)
         const std::vector<double> row = Numbers(lines[i]);
         EXPECT_TRUE(WithinRelative(row[10] + row[11], s.Current / area, 1e-6)) << lines[i];
     }
+}
+
+// The field column in V/cm against two other columns of the same file, as a
+// reader would check it: E = −dψ/dx of the psi [V] and x [um] columns
+// (central differences), and Gauss's law E(x) = E(x₀) + (1/ε)∫ρ dx from the
+// p contact with the rho/q [cm^-3] column (trapezoids; within 1 % of the peak
+// on the solver's mesh, whose ρ at the junction node averages the two
+// dopings).
+TEST_F(NumericalTables, FieldColumnAgainstThePotentialAndTheChargeColumns)
+{
+    const std::vector<std::string> lines = Lines(NumericalProfilesCsv(*numerical, run));
+    const std::size_t header = Lines(CsvText(ChartData{}, run)).size() + 2;
+    ASSERT_GT(lines.size(), header + 3);
+    std::vector<std::vector<double>> rows;
+    for (std::size_t i = header + 1; i < lines.size(); ++i) rows.push_back(Numbers(lines[i]));
+    constexpr std::size_t x = 0, psi = 1, field = 8, charge = 9;
+    double peak = 0.0;  // V/cm
+    for (const std::vector<double>& row : rows) peak = std::max(peak, std::fabs(row[field]));
+    const MaterialConstants& c = numerical->Inputs.Constants;
+    const double epsilon = c.RelativePermittivity * c.VacuumPermittivity;  // F/m
+
+    std::size_t strong = 0;
+    double chargeIntegral = 0.0;  // C/m², from the p contact
+    double slopeMiss = 0.0, gaussMiss = 0.0;  // the largest differences, V/cm
+    std::size_t slopeWorst = 0, gaussWorst = 0;
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+        // V/um to V/cm.
+        const double slope = (rows[i + 1][psi] - rows[i - 1][psi]) / (rows[i + 1][x] - rows[i - 1][x]) * 1e4;
+        if (std::fabs(rows[i][field] + slope) > slopeMiss) {
+            slopeMiss = std::fabs(rows[i][field] + slope);
+            slopeWorst = i;
+        }
+        // cm^-3 to m^-3 and um to m.
+        chargeIntegral += c.ElementaryCharge * (rows[i][charge] + rows[i - 1][charge]) / 2 * 1e6 *
+                          (rows[i][x] - rows[i - 1][x]) * 1e-6;
+        const double gauss = rows[0][field] + chargeIntegral / epsilon * 1e-2;  // V/cm
+        if (std::fabs(rows[i][field] - gauss) > gaussMiss) {
+            gaussMiss = std::fabs(rows[i][field] - gauss);
+            gaussWorst = i;
+        }
+        if (std::fabs(rows[i][field]) > peak / 10) ++strong;
+    }
+    EXPECT_LE(slopeMiss, 1e-9 * peak) << "−dψ/dx, worst at " << lines[header + 1 + slopeWorst];
+    EXPECT_LE(gaussMiss, 0.01 * peak) << "Gauss's law, worst at " << lines[header + 1 + gaussWorst];
+    EXPECT_GT(strong, 20u);  // the depletion region is among the nodes compared
+    // p on the left: ψ rises towards the n side, E points back to the p side.
+    const auto strongest = std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return std::fabs(a[field]) < std::fabs(b[field]);
+    });
+    EXPECT_LT((*strongest)[field], 0.0);
 }
 
 TEST(NumericalValues, KeysAndNumberTexts)

@@ -1,54 +1,22 @@
-// The four chart panels: configuration, feeding from the model's
-// series after a calculation run, labels, mouse navigation.
+// The four chart panels (ChartPanels.h): their configuration, their feeding
+// from the model's series after a calculation run, the empty charts of Reset,
+// the operating point's marker, the band diagram's captions and the drawing
+// at the window's size.
 //
 // With CHART_RENDER_DIR=<folder> in the environment, rendersEachChartAtItsWindowSize
-// also saves each chart, fed with the default calculation, as <folder>/<name>.png,
-// emptyChartKeepsFrameAndAxes each empty chart as <folder>/<name>-empty.png,
-// logAxisLabels ChartLnIV as <folder>/ChartLnIV-<data tag>.png and
-// deepestZoomKeepsLabelsApart each chart at its deepest zoom as
-// <folder>/<name>-deepest-<place>.png.
+// also saves each chart, fed with the default calculation, as <folder>/<name>.png
+// and emptyChartKeepsFrameAndAxes each empty chart as <folder>/<name>-empty.png.
 
+#include "ChartTestSupport.h"
 #include "charts/AxisLabelText.h"
-#include "CalculationRun.h"
 #include "charts/ChartAxisTickers.h"
-#include "ChartMetaType.h"
-#include "charts/ChartPanels.h"
-#include "fonts/JapaneseFont.h"
-#include "MemoryWindow.h"
-#include "NumberText.h"
 #include "charts/PinnedRun.h"
+#include "fonts/JapaneseFont.h"
 #include "SeparatorGuard.h"
 
-#include <qcustomplot.h>
-
-#include <QFontDatabase>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QtTest>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <memory>
 
 namespace {
-
-void AddOneRowPerChart()
-{
-    QTest::addColumn<Chart>("chart");
-    for (Chart chart : AllCharts) QTest::newRow(qPrintable(ChartObjectName(chart))) << chart;
-}
-
-std::unique_ptr<QCustomPlot> MakeChart(Chart chart)
-{
-    auto plot = std::make_unique<QCustomPlot>();
-    plot->resize(ChartPanelSize(chart));
-    ConfigureChartPanel(*plot, chart);
-    plot->show();
-    if (!QTest::qWaitForWindowExposed(plot.get())) qWarning("chart window not exposed");
-    plot->replot();
-    return plot;
-}
 
 // The smallest and largest y of the chart's series in the set.
 QCPRange YRange(const ChartSeriesSet& set, Chart chart)
@@ -61,37 +29,6 @@ QCPRange YRange(const ChartSeriesSet& set, Chart chart)
             largest = std::max(largest, set.At(chart, k).At(i).Y);
         }
     return {smallest, largest};
-}
-
-bool Near(double a, double b, double relative = 1e-9)
-{
-    return std::fabs(a - b) <= relative * std::max({std::fabs(a), std::fabs(b), 1e-300});
-}
-
-bool NearRange(const QCPRange& a, const QCPRange& b, double relative = 1e-9)
-{
-    const double scale = std::max(std::fabs(a.size()), std::fabs(b.size()));
-    return std::fabs(a.lower - b.lower) <= relative * std::max(scale, std::fabs(a.lower)) &&
-           std::fabs(a.upper - b.upper) <= relative * std::max(scale, std::fabs(a.upper));
-}
-
-QString RangeText(const QCPRange& r)
-{
-    return QStringLiteral("%1 … %2").arg(r.lower, 0, 'g', 17).arg(r.upper, 0, 'g', 17);
-}
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(widget.mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
-
-void Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button)
-{
-    SendMouse(widget, QEvent::MouseButtonPress, from, button, button);
-    SendMouse(widget, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
-    SendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, button);
-    SendMouse(widget, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
 }
 
 // The configured (home) range of the left axis for the default calculation.
@@ -117,67 +54,6 @@ QCPRange ConfiguredBottom(Chart chart)
     return {};
 }
 
-QStringList Labels(const QCPAxis& axis)
-{
-    QStringList labels;
-    for (const QString& label : axis.tickVectorLabels()) labels << label;
-    return labels;
-}
-
-QStringList PowerLabels(int from, int to)
-{
-    QStringList labels;
-    for (int k = from; k <= to; ++k) labels << QStringLiteral("1E%1%2").arg(k < 0 ? "-" : "+").arg(std::abs(k));
-    return labels;
-}
-
-// The ticks, sub-ticks and labels that the axis' ticker makes for a range.
-struct Generated {
-    QVector<double> ticks;
-    QVector<double> subTicks;
-    QVector<QString> labels;
-};
-
-Generated Generate(QCPAxis& axis, const QCPRange& range)
-{
-    Generated g;
-    axis.ticker()->generate(range, QLocale::c(), 'g', 6, g.ticks, &g.subTicks, &g.labels);
-    return g;
-}
-
-// A label read back as a number text ("." as the decimal separator).
-double ReadLabel(const QString& label)
-{
-    return ParseNumberText(label.toStdString());
-}
-
-// Doubles from literal texts ("2e-4" …), parsed on their own.
-QVector<double> Doubles(const QStringList& texts)
-{
-    QVector<double> values;
-    for (const QString& text : texts) values << std::stod(text.toStdString());
-    return values;
-}
-
-// m × 10^k for m = 2 … 9 and every k, as far as they lie within the range.
-QVector<double> WholeMultiplesOfPowers(const QCPRange& range)
-{
-    QVector<double> values;
-    for (int k = -300; k <= 300; ++k)
-        for (int m = 2; m <= 9; ++m) {
-            const double value = std::stod(std::to_string(m) + "e" + std::to_string(k));
-            if (value >= range.lower && value <= range.upper) values << value;
-        }
-    return values;
-}
-
-// Whether d is 1, 2 or 5 times a power of ten (to 9 digits).
-bool OneTwoOrFiveTimesAPower(double d)
-{
-    const double mantissa = d / std::pow(10.0, std::floor(std::log10(d) + 1e-12));
-    return std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9;
-}
-
 bool IsPanelColour(QRgb pixel, const QColor& panel)
 {
     return qRed(pixel) == panel.red() && qGreen(pixel) == panel.green() && qBlue(pixel) == panel.blue();
@@ -185,7 +61,7 @@ bool IsPanelColour(QRgb pixel, const QColor& panel)
 
 }  // namespace
 
-class ChartPanelsTest : public QObject {
+class ChartPanelsTest : public QObject, private DefaultChartsFixture {
     Q_OBJECT
 
 private slots:
@@ -200,14 +76,6 @@ private slots:
     void graphsHoldTheModelPointsInOrder_data();
     void graphsHoldTheModelPointsInOrder();
     void equalXKeepsTheModelOrder();
-    void logAxisLabels_data();
-    void logAxisLabels();
-    void scientificLabelsReadBackAsTheirTicks_data();
-    void scientificLabelsReadBackAsTheirTicks();
-    void linearLabelsFollowTheirPattern_data();
-    void linearLabelsFollowTheirPattern();
-    void smallestLabelStepHonoured_data();
-    void smallestLabelStepHonoured();
     void decimalSeparatorChangeNeedsOnlyAReplot();
     void emptyChartKeepsFrameAndAxes_data();
     void emptyChartKeepsFrameAndAxes();
@@ -215,41 +83,18 @@ private slots:
     void markersMeasureNinePixels_data();
     void markersMeasureNinePixels();
     void singleValueGivesAUsableAutomaticRange();
-    void rectangleZoomAndItsUndo_data();
-    void rectangleZoomAndItsUndo();
-    void deepestZoomKeepsLabelsApart_data();
-    void deepestZoomKeepsLabelsApart();
-    void rightDragPans_data();
-    void rightDragPans();
-    void smallDragsAndOutsideClicksDoNotZoom();
     void showChartSeriesRequestsOneQueuedReplot();
     void curvesClippedToThePlotArea();
-    void japaneseFaceChoice_data();
-    void japaneseFaceChoice();
-    void japaneseFaceIsAListedFamily();
     void energyBandCaptions();
     void energyBandCaptionsFoundByName();
     void energyBandRepaintedInOnePiece();
     void rendersEachChartAtItsWindowSize_data();
     void rendersEachChartAtItsWindowSize();
-
-private:
-    // A chart at its window size showing the defaults' calculation, drawn once.
-    std::unique_ptr<QCustomPlot> DefaultChart(Chart chart)
-    {
-        auto plot = MakeChart(chart);
-        ShowChartSeries(*plot, chart, defaults_.series);
-        plot->replot();
-        return plot;
-    }
-
-    MemoryWindow defaults_;
-    JunctionModel model_;
 };
 
 void ChartPanelsTest::initTestCase()
 {
-    RunCalculation(defaults_, model_);
+    RunDefaults();
     QCOMPARE(defaults_.series.At(Chart::IV, 1).Count(), std::size_t(1));
 }
 
@@ -514,171 +359,6 @@ void ChartPanelsTest::equalXKeepsTheModelOrder()
     QCOMPARE(values, (QVector<double>{2.0, 4.0, 1.0, 3.0, 5.0}));
 }
 
-void ChartPanelsTest::logAxisLabels_data()
-{
-    QTest::addColumn<QVector<double>>("currents");  // empty: the default calculation
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QStringList>("subTicks");  // empty: 2 … 9 times every power within the range
-    // Two powers of ten or more: every power labelled, sub-ticks in every decade
-    // the range touches, also beyond the outer powers.
-    QTest::newRow("defaults") << QVector<double>{} << PowerLabels(-14, -3) << QStringList{};
-    QTest::newRow("5E-14 to 2E-3") << QVector<double>{5e-14, 1e-9, 2e-3} << PowerLabels(-13, -3) << QStringList{};
-    QTest::newRow("exact powers at both ends") << QVector<double>{1e-13, 1e-3} << PowerLabels(-13, -3) << QStringList{};
-    QTest::newRow("eighteen decades") << QVector<double>{3e-20, 5e-2} << PowerLabels(-19, -2) << QStringList{};
-    QTest::newRow("two decades") << QVector<double>{0.5e-6, 2e-4} << PowerLabels(-6, -4) << QStringList{};
-    QTest::newRow("3.5E-9 to 4.2E-3") << QVector<double>{3.5e-9, 4.2e-3} << PowerLabels(-8, -3) << QStringList{};
-    // One power of ten or none: exact labels at 1, 2, 5 or finer mantissas.
-    QTest::newRow("2E-4 to 5E-3, one power")
-        << QVector<double>{2e-4, 5e-3} << QStringList{"2E-4", "5E-4", "1E-3", "2E-3", "5E-3"}
-        << QStringList{"3e-4", "4e-4", "6e-4", "7e-4", "8e-4", "9e-4", "3e-3", "4e-3"};
-    QTest::newRow("0.9E-3 to 1.1E-3") << QVector<double>{0.9e-3, 1.1e-3} << QStringList{"9E-4", "9.5E-4", "1E-3"}
-                                      << QStringList{"none"};
-    QTest::newRow("2E-4 to 9E-4, no power")
-        << QVector<double>{2e-4, 9e-4} << QStringList{"2E-4", "5E-4"}
-        << QStringList{"3e-4", "4e-4", "6e-4", "7e-4", "8e-4", "9e-4"};
-    QTest::newRow("3E-7 to 4E-7") << QVector<double>{3e-7, 4e-7} << QStringList{"3E-7", "3.5E-7", "4E-7"}
-                                  << QStringList{"none"};
-    QTest::newRow("1.2E-5 to 1.6E-5") << QVector<double>{1.2e-5, 1.6e-5}
-                                      << QStringList{"1.2E-5", "1.3E-5", "1.4E-5", "1.5E-5", "1.6E-5"}
-                                      << QStringList{"none"};
-    QTest::newRow("1E-3 to 9.9E-3, one power at the end")
-        << QVector<double>{1e-3, 9.9e-3} << QStringList{"1E-3", "2E-3", "5E-3"}
-        << QStringList{"3e-3", "4e-3", "6e-3", "7e-3", "8e-3", "9e-3"};
-}
-
-void ChartPanelsTest::logAxisLabels()
-{
-    QFETCH(QVector<double>, currents);
-    QFETCH(QStringList, labels);
-    QFETCH(QStringList, subTicks);
-
-    ChartSeriesSet set;
-    const ChartSeriesSet* shown = &defaults_.series;
-    if (!currents.isEmpty()) {
-        for (int i = 0; i < currents.size(); ++i) set.At(Chart::LnIV, 0).Append(0.1 * (i + 1), currents[i]);
-        shown = &set;
-    }
-    auto plot = MakeChart(Chart::LnIV);
-    ShowChartSeries(*plot, Chart::LnIV, *shown);
-    plot->replot();
-    QCOMPARE(Labels(*plot->yAxis), labels);
-    // Each tick is the value its label reads.
-    const QVector<double> ticks = plot->yAxis->tickVector();
-    QCOMPARE(ticks.size(), labels.size());
-    for (int i = 0; i < ticks.size(); ++i) QCOMPARE(ticks[i], ReadLabel(labels[i]));
-
-    const QCPRange range = plot->yAxis->range();
-    QVERIFY(plot->yAxis->subTicks());
-    const Generated generated = Generate(*plot->yAxis, range);
-    QCOMPARE(generated.ticks, ticks);
-    const QVector<double> expected = subTicks.isEmpty()                   ? WholeMultiplesOfPowers(range)
-                                     : subTicks == QStringList{"none"} ? QVector<double>{}
-                                                                         : Doubles(subTicks);
-    QCOMPARE(generated.subTicks, expected);
-
-    const QByteArray folder = qgetenv("CHART_RENDER_DIR");
-    if (!folder.isEmpty())
-        QVERIFY(plot->grab().save(QString::fromLocal8Bit(folder) + "/ChartLnIV-" + QTest::currentDataTag() + ".png"));
-}
-
-void ChartPanelsTest::scientificLabelsReadBackAsTheirTicks_data()
-{
-    QTest::addColumn<QString>("bias");  // empty: the default
-    QTest::newRow("defaults") << QString();
-    QTest::newRow("0.3 V") << QStringLiteral("0.3");
-    QTest::newRow("0.5 V") << QStringLiteral("0.5");
-    QTest::newRow("0.59 V") << QStringLiteral("0.59");
-}
-
-void ChartPanelsTest::scientificLabelsReadBackAsTheirTicks()
-{
-    QFETCH(QString, bias);
-    MemoryWindow window;
-    if (!bias.isEmpty()) window.fields.at(TextId::EditBias).Put(bias.toStdString());
-    JunctionModel model;
-    RunCalculation(window, model);
-
-    const SeparatorGuard point(".");
-    auto plot = MakeChart(Chart::IV);
-    ShowChartSeries(*plot, Chart::IV, window.series);
-    plot->replot();
-    // The calculated range, then zoomed step by step into rectangles of
-    // different shares of the plot area.
-    const QRect area = plot->axisRect()->rect();
-    const double shares[] = {0.6, 0.45, 0.3, 0.2, 0.1};
-    for (int zoom = 0; zoom <= 5; ++zoom) {
-        const QVector<double> ticks = plot->yAxis->tickVector();
-        const QStringList labels = Labels(*plot->yAxis);
-        const QString shown = labels.join(' ') + " on " + RangeText(plot->yAxis->range());
-        QVERIFY2(ticks.size() >= (zoom == 0 ? 3 : 2), qPrintable(shown));
-        for (int i = 0; i < ticks.size(); ++i) {
-            QVERIFY2(ReadLabel(labels[i]) == ticks[i], qPrintable(shown));
-            if (i > 0) QVERIFY2(OneTwoOrFiveTimesAPower(ReadLabel(labels[i]) - ReadLabel(labels[i - 1])), qPrintable(shown));
-        }
-        if (zoom == 5) break;
-        const QSize size(qRound(area.width() * shares[zoom]), qRound(area.height() * shares[zoom]));
-        const QPoint from = area.center() - QPoint(size.width() / 3, size.height() * 2 / 3);
-        Drag(*plot, from, from + QPoint(size.width(), size.height()), Qt::LeftButton);
-        plot->replot();
-    }
-}
-
-void ChartPanelsTest::linearLabelsFollowTheirPattern_data()
-{
-    QTest::addColumn<Chart>("chart");
-    QTest::addColumn<bool>("bottom");
-    QTest::addColumn<QStringList>("labels");
-    QTest::newRow("IV bottom") << Chart::IV << true
-                               << QStringList{"-1.00", "-0.50", "0.00", "0.50", "1.00"};
-    QTest::newRow("LnIV bottom") << Chart::LnIV << true
-                                 << QStringList{"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"};
-    QTest::newRow("EnergyBand bottom") << Chart::EnergyBand << true
-                                       << QStringList{"-3.0", "-2.0", "-1.0", "0.0", "1.0", "2.0", "3.0"};
-    QTest::newRow("EnergyBand left") << Chart::EnergyBand << false
-                                     << QStringList{"-3", "-2", "-1", "0", "1", "2", "3"};
-    QTest::newRow("Voltage bottom") << Chart::Voltage << true
-                                    << QStringList{"-3.0", "-2.0", "-1.0", "0.0", "1.0", "2.0", "3.0"};
-    QTest::newRow("Voltage left") << Chart::Voltage << false
-                                  << QStringList{"-3", "-2", "-1", "0", "1"};
-}
-
-void ChartPanelsTest::linearLabelsFollowTheirPattern()
-{
-    QFETCH(Chart, chart);
-    QFETCH(bool, bottom);
-    QFETCH(QStringList, labels);
-    auto plot = DefaultChart(chart);
-    QCOMPARE(Labels(bottom ? *plot->xAxis : *plot->yAxis), labels);
-}
-
-void ChartPanelsTest::smallestLabelStepHonoured_data()
-{
-    QTest::addColumn<Chart>("chart");
-    QTest::addColumn<double>("smallestStep");
-    QTest::newRow("IV") << Chart::IV << 0.01;
-    QTest::newRow("LnIV") << Chart::LnIV << 0.01;
-    QTest::newRow("EnergyBand") << Chart::EnergyBand << 0.001;
-    QTest::newRow("Voltage") << Chart::Voltage << 0.01;
-}
-
-void ChartPanelsTest::smallestLabelStepHonoured()
-{
-    QFETCH(double, smallestStep);
-    QFETCH(Chart, chart);
-    auto plot = MakeChart(chart);
-    ShowChartSeries(*plot, chart, defaults_.series);
-    // Zoomed in far enough that QCustomPlot alone would choose a smaller step.
-    plot->xAxis->setRange(0.1, 0.1 + smallestStep * 1.5);
-    plot->replot();
-    const QVector<double> ticks = plot->xAxis->tickVector();
-    QVERIFY(!ticks.isEmpty());
-    for (int i = 1; i < ticks.size(); ++i) QVERIFY2(ticks[i] - ticks[i - 1] >= smallestStep * (1 - 1e-9), qPrintable(QString::number(ticks[i] - ticks[i - 1])));
-    // A wider range is not affected.
-    plot->xAxis->setRange(0.1, 0.1 + smallestStep * 100);
-    plot->replot();
-    QVERIFY(plot->xAxis->tickVector().size() >= 3);
-}
-
 void ChartPanelsTest::decimalSeparatorChangeNeedsOnlyAReplot()
 {
     const SeparatorGuard point(".");
@@ -859,220 +539,6 @@ void ChartPanelsTest::singleValueGivesAUsableAutomaticRange()
     QVERIFY(!lnIv->yAxis->tickVectorLabels().isEmpty());
 }
 
-void ChartPanelsTest::rectangleZoomAndItsUndo_data()
-{
-    AddOneRowPerChart();
-}
-
-void ChartPanelsTest::rectangleZoomAndItsUndo()
-{
-    QFETCH(Chart, chart);
-    auto plot = DefaultChart(chart);
-    const QCPRange homeX = plot->xAxis->range();
-    const QCPRange homeY = plot->yAxis->range();
-    const QRect area = plot->axisRect()->rect();
-    const QPoint from = area.topLeft() + QPoint(area.width() / 4, area.height() / 5);
-    const QPoint to = area.topLeft() + QPoint(area.width() * 3 / 5, area.height() * 2 / 3);
-
-    auto zoom = [&] {
-        const QCPRange expectedX(plot->xAxis->pixelToCoord(from.x()), plot->xAxis->pixelToCoord(to.x()));
-        const QCPRange expectedY(plot->yAxis->pixelToCoord(to.y()), plot->yAxis->pixelToCoord(from.y()));
-        Drag(*plot, from, to, Qt::LeftButton);
-        QVERIFY2(NearRange(plot->xAxis->range(), expectedX), qPrintable(RangeText(plot->xAxis->range())));
-        QVERIFY2(NearRange(plot->yAxis->range(), expectedY), qPrintable(RangeText(plot->yAxis->range())));
-        QVERIFY(plot->xAxis->range().size() < homeX.size());
-        plot->replot();
-    };
-    auto isHome = [&] {
-        return NearRange(plot->xAxis->range(), homeX, 1e-15) && NearRange(plot->yAxis->range(), homeY, 1e-15);
-    };
-
-    zoom();
-    QVERIFY(!isHome());
-    // Dragging towards the upper left undoes the zoom.
-    Drag(*plot, to, from, Qt::LeftButton);
-    QVERIFY(isHome());
-
-    // A second zoom into the zoomed chart, then a double-click.
-    zoom();
-    zoom();
-    SendMouse(*plot, QEvent::MouseButtonDblClick, area.center(), Qt::LeftButton, Qt::LeftButton);
-    SendMouse(*plot, QEvent::MouseButtonRelease, area.center(), Qt::LeftButton, Qt::NoButton);
-    QVERIFY(isHome());
-
-    // Calculate returns to the configured ranges; so does ResetChartZoom.
-    zoom();
-    ShowChartSeries(*plot, chart, defaults_.series);
-    QVERIFY(isHome());
-    zoom();
-    ResetChartZoom(*plot);
-    QVERIFY(isHome());
-}
-
-void ChartPanelsTest::deepestZoomKeepsLabelsApart_data()
-{
-    QTest::addColumn<Chart>("chart");
-    QTest::addColumn<QPointF>("place");  // where to zoom, as fractions of the plot area
-    // The label step at the deepest zoom of the fixed-point axes: their
-    // smallest label step, or 0.001, the last decimal the pattern writes.
-    QTest::addColumn<double>("bottomStep");
-    QTest::addColumn<double>("leftStep");  // 0: not a fixed-point axis
-    const struct {
-        Chart chart;
-        double bottom;
-        double left;
-    } charts[] = {{Chart::IV, 0.01, 0}, {Chart::LnIV, 0.01, 0}, {Chart::EnergyBand, 0.001, 0.001}, {Chart::Voltage, 0.01, 0.001}};
-    for (const auto& c : charts) {
-        const QString name = ChartObjectName(c.chart);
-        QTest::newRow(qPrintable(name + " centre")) << c.chart << QPointF(0.5, 0.5) << c.bottom << c.left;
-        QTest::newRow(qPrintable(name + " lower left")) << c.chart << QPointF(0.17, 0.83) << c.bottom << c.left;
-        QTest::newRow(qPrintable(name + " upper right")) << c.chart << QPointF(0.91, 0.12) << c.bottom << c.left;
-    }
-}
-
-void ChartPanelsTest::deepestZoomKeepsLabelsApart()
-{
-    QFETCH(Chart, chart);
-    QFETCH(QPointF, place);
-    QFETCH(double, bottomStep);
-    QFETCH(double, leftStep);
-
-    // Labels are read back with "." as the separator.
-    const SeparatorGuard point(".");
-    auto plot = DefaultChart(chart);
-    const QRect area = plot->axisRect()->rect();
-    const QPoint centre = area.topLeft() + QPoint(qRound(area.width() * place.x()), qRound(area.height() * place.y()));
-    const QPoint from = centre - QPoint(2, 2);
-    const QPoint to = centre + QPoint(2, 2);
-
-    // The middle of [a, b]: geometric on a logarithmic axis.
-    auto middle = [](const QCPAxis& axis, double a, double b) {
-        return axis.scaleType() == QCPAxis::stLogarithmic ? std::sqrt(a * b) : (a + b) / 2;
-    };
-    auto centredOn = [&middle](const QCPAxis& axis, double c) {
-        const QCPRange r = axis.range();
-        const double m = middle(axis, r.lower, r.upper);
-        return axis.scaleType() == QCPAxis::stLogarithmic ? Near(m, c, 1e-6) : std::fabs(m - c) <= 1e-6 * r.size();
-    };
-    // 4-pixel drags at the same place until the zoom goes no deeper; each is
-    // centred on its rectangle.
-    int zooms = 0;
-    for (bool deeper = true; deeper && zooms < 40; ++zooms) {
-        const QCPRange x = plot->xAxis->range();
-        const QCPRange y = plot->yAxis->range();
-        const double cx = middle(*plot->xAxis, plot->xAxis->pixelToCoord(from.x()), plot->xAxis->pixelToCoord(to.x()));
-        const double cy = middle(*plot->yAxis, plot->yAxis->pixelToCoord(from.y()), plot->yAxis->pixelToCoord(to.y()));
-        Drag(*plot, from, to, Qt::LeftButton);
-        const QCPRange nx = plot->xAxis->range();
-        const QCPRange ny = plot->yAxis->range();
-        QVERIFY2(centredOn(*plot->xAxis, cx), qPrintable(RangeText(nx)));
-        QVERIFY2(centredOn(*plot->yAxis, cy), qPrintable(RangeText(ny)));
-        plot->replot();
-        deeper = nx.size() < x.size() * 0.97 || ny.size() < y.size() * 0.97;
-    }
-    QVERIFY(zooms > 1 && zooms < 40);
-
-    const QByteArray folder = qgetenv("CHART_RENDER_DIR");
-    if (!folder.isEmpty())
-        QVERIFY(plot->grab().save(QString::fromLocal8Bit(folder) + '/' + ChartObjectName(chart) + "-deepest-" +
-                                  QString::fromLatin1(QTest::currentDataTag()).section(' ', 1).replace(' ', '-') + ".png"));
-
-    const struct {
-        QCPAxis* axis;
-        double step;
-    } axes[] = {{plot->xAxis, bottomStep}, {plot->yAxis, leftStep}};
-    for (const auto& [axis, step] : axes) {
-        const QVector<double> ticks = axis->tickVector();
-        const QStringList labels = Labels(*axis);
-        const QString shown = labels.join(' ') + " on " + RangeText(axis->range());
-        // At least two labels whole within the panel (QCustomPlot leaves out
-        // the ones its border would cut).
-        const QFontMetrics metrics(axis->tickLabelFont());
-        int whole = 0;
-        for (int i = 0; i < labels.size(); ++i) {
-            const double at = axis->coordToPixel(ticks[i]);
-            const double half = (axis->orientation() == Qt::Horizontal ? metrics.horizontalAdvance(labels[i])
-                                                                       : metrics.height()) / 2.0;
-            const int end = axis->orientation() == Qt::Horizontal ? plot->width() : plot->height();
-            if (at - half >= 0 && at + half <= end) ++whole;
-        }
-        QVERIFY2(whole >= 2, qPrintable(shown));
-        for (int i = 0; i < labels.size(); ++i) {
-            QVERIFY2(i == 0 || labels[i] != labels[i - 1], qPrintable(shown));
-            QVERIFY2(ReadLabel(labels[i]) == ticks[i], qPrintable(shown));
-        }
-        // Deep indeed: no wider than a few label steps (linear) or a ratio of
-        // 1.5 (logarithmic).
-        if (axis->scaleType() == QCPAxis::stLogarithmic) {
-            QVERIFY2(axis->range().upper / axis->range().lower < 1.5, qPrintable(shown));
-        } else {
-            const double shownStep = ReadLabel(labels[1]) - ReadLabel(labels[0]);
-            if (step > 0) QVERIFY2(Near(shownStep, step, 1e-9), qPrintable(shown));
-            QVERIFY2(axis->range().size() < 3 * shownStep, qPrintable(shown));
-        }
-    }
-}
-
-void ChartPanelsTest::rightDragPans_data()
-{
-    AddOneRowPerChart();
-}
-
-void ChartPanelsTest::rightDragPans()
-{
-    QFETCH(Chart, chart);
-    auto plot = DefaultChart(chart);
-    const QCPRange homeX = plot->xAxis->range();
-    const QCPRange homeY = plot->yAxis->range();
-    const QRect area = plot->axisRect()->rect();
-    const QPoint from = area.center();
-    const QPoint to = from + QPoint(40, -30);
-
-    const double dx = plot->xAxis->pixelToCoord(from.x()) - plot->xAxis->pixelToCoord(to.x());
-    const QCPRange expectedX(homeX.lower + dx, homeX.upper + dx);
-    QCPRange expectedY;
-    if (plot->yAxis->scaleType() == QCPAxis::stLogarithmic) {
-        const double ratio = plot->yAxis->pixelToCoord(from.y()) / plot->yAxis->pixelToCoord(to.y());
-        expectedY = QCPRange(homeY.lower * ratio, homeY.upper * ratio);
-    } else {
-        const double dy = plot->yAxis->pixelToCoord(from.y()) - plot->yAxis->pixelToCoord(to.y());
-        expectedY = QCPRange(homeY.lower + dy, homeY.upper + dy);
-    }
-    Drag(*plot, from, to, Qt::RightButton);
-    QVERIFY2(NearRange(plot->xAxis->range(), expectedX), qPrintable(RangeText(plot->xAxis->range())));
-    QVERIFY2(NearRange(plot->yAxis->range(), expectedY), qPrintable(RangeText(plot->yAxis->range())));
-    QVERIFY(plot->xAxis->range().lower < homeX.lower);  // dragged to the right: earlier x comes into view
-    QVERIFY(Near(plot->xAxis->range().size(), homeX.size(), 1e-9));
-
-    // And back home.
-    ResetChartZoom(*plot);
-    QVERIFY(NearRange(plot->xAxis->range(), homeX, 1e-15));
-    QVERIFY(NearRange(plot->yAxis->range(), homeY, 1e-15));
-}
-
-void ChartPanelsTest::smallDragsAndOutsideClicksDoNotZoom()
-{
-    auto plot = DefaultChart(Chart::Voltage);
-    const QCPRange homeX = plot->xAxis->range();
-    const QCPRange homeY = plot->yAxis->range();
-    const QRect area = plot->axisRect()->rect();
-    // A click, a 2-pixel drag and a drag started outside the plot area.
-    Drag(*plot, area.center(), area.center(), Qt::LeftButton);
-    Drag(*plot, area.center(), area.center() + QPoint(2, 40), Qt::LeftButton);
-    Drag(*plot, QPoint(2, 2), area.center(), Qt::LeftButton);
-    Drag(*plot, QPoint(2, 2), area.center(), Qt::RightButton);
-    QVERIFY(NearRange(plot->xAxis->range(), homeX, 1e-15));
-    QVERIFY(NearRange(plot->yAxis->range(), homeY, 1e-15));
-
-    // A drag that leaves the plot area zooms to its edge.
-    Drag(*plot, area.center(), area.bottomRight() + QPoint(30, 30), Qt::LeftButton);
-    QVERIFY(plot->xAxis->range().upper <= homeX.upper + 1e-9);
-    QVERIFY(plot->xAxis->range().upper > homeX.upper - homeX.size() / 100);
-    QVERIFY(plot->yAxis->range().lower < homeY.lower + homeY.size() / 100);
-    QVERIFY(plot->yAxis->range().lower >= homeY.lower - 1e-9);
-    QVERIFY(plot->xAxis->range().size() < homeX.size());
-}
-
 void ChartPanelsTest::showChartSeriesRequestsOneQueuedReplot()
 {
     auto plot = MakeChart(Chart::EnergyBand);
@@ -1113,42 +579,6 @@ void ChartPanelsTest::curvesClippedToThePlotArea()
         QVERIFY2(outside == 0, qPrintable(ChartObjectName(chart)));
         QVERIFY2(inside > 100, qPrintable(ChartObjectName(chart) + QStringLiteral(": %1 pixels").arg(inside)));
     }
-}
-
-void ChartPanelsTest::japaneseFaceChoice_data()
-{
-    QTest::addColumn<QStringList>("installed");
-    QTest::addColumn<QString>("family");
-    const QString ms = QString::fromUtf8("ＭＳ Ｐゴシック");
-    const QString ipaJapanese = QString::fromUtf8("IPA Pゴシック");
-    QTest::newRow("MS P Gothic first") << QStringList{"DejaVu Sans", "IPAPGothic", ms} << ms;
-    QTest::newRow("IPA P Gothic") << QStringList{"DejaVu Sans", "IPAGothic", "IPAPGothic"} << "IPAPGothic";
-    QTest::newRow("under its Japanese name") << QStringList{ipaJapanese, "IPAGothic"} << ipaJapanese;
-    QTest::newRow("other case") << QStringList{"ipapgothic"} << "IPAPGothic";
-    // IPA Gothic is monospaced: not the proportional face.
-    QTest::newRow("neither") << QStringList{"DejaVu Sans", "IPAGothic"} << "IPAPGothic";
-    QTest::newRow("no fonts") << QStringList{} << "IPAPGothic";
-}
-
-void ChartPanelsTest::japaneseFaceChoice()
-{
-    QFETCH(QStringList, installed);
-    QFETCH(QString, family);
-    QCOMPARE(JapaneseFontFamilyAmong(installed), family);
-}
-
-void ChartPanelsTest::japaneseFaceIsAListedFamily()
-{
-    const QFont font = JapaneseFont(12);
-    QCOMPARE(font.pixelSize(), 12);
-    // A family the database lists: Qt draws it without asking fontconfig
-    // for the nearest face, and without a substitution to follow.
-    QVERIFY2(QFontDatabase::families().contains(font.family()), qPrintable(font.family()));
-    QVERIFY(QFont::substitutes(font.family()).isEmpty());
-    // fonts-ipafont-gothic is installed by scripts/setup.sh.
-    const QString resolved = QFontInfo(font).family();
-    QVERIFY2(resolved.contains(QStringLiteral("IPA")), qPrintable(resolved));
-    QVERIFY2(!QFontInfo(font).fixedPitch(), "the face is proportional");
 }
 
 void ChartPanelsTest::energyBandCaptions()

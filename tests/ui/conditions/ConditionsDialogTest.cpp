@@ -1,5 +1,6 @@
 #include "AnswerBoxes.h"
 #include "window/Bandwell.h"
+#include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
 #include "conditions/ConditionsDialog.h"
 #include "conditions/ConditionsLink.h"
@@ -37,11 +38,10 @@ QString DiffusionPotentialText(const CalculationConditions& conditions)
 
 }  // namespace
 
-class ConditionsDialogTest : public QObject {
+class ConditionsDialogTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormBandwell> window_;
     QString defaultTitle_;
 
     QString Text(const char* name) const { return window_->findChild<QLabel*>(name)->text(); }
@@ -61,12 +61,11 @@ private:
 private slots:
     void init()
     {
-        window_ = std::make_unique<TFormBandwell>();
-        window_->show();
+        OpenMainWindow();
         defaultTitle_ = window_->windowTitle();
         window_->ButtonCalcuationIVClick();
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() { CloseMainWindow(); }
 
     void defaultsShowNoConditions()
     {

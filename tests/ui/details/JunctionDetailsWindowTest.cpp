@@ -2,6 +2,7 @@
 // Calculate, a failed run and Reset, its keys, and that it never keeps the
 // program running.
 #include "window/Bandwell.h"
+#include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
 #include "BandwellError.h"
 #include "charts/ChartValueTracer.h"
@@ -10,6 +11,7 @@
 #include "details/JunctionDetailsWindow.h"
 #include "charts/PinnedRun.h"
 #include "WholeHundredthJunction.h"
+#include "WorkedFormulas.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -55,12 +59,10 @@ private:
 
 }  // namespace
 
-class JunctionDetailsWindowTest : public QObject {
+class JunctionDetailsWindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormBandwell> window_;
-
     void SetInput(const char* edit, const QString& text) { window_->findChild<QLineEdit*>(edit)->setText(text); }
 
     TFormJunctionDetails& Details()
@@ -108,14 +110,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<TFormBandwell>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    void cleanup() { window_.reset(); }
+    void init() { OpenMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     void opensOnCtrlDAsItsOwnWindow()
     {
@@ -186,6 +182,55 @@ private slots:
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
         QCOMPARE(ShownTexts(), dashes);
         QCOMPARE(PointCounts(), QList<int>({0, 0, 0, 0, 0}));
+    }
+
+    // The tab of worked formulas: the last completed run's formulas, numbers
+    // and results, selectable and copied whole with the run's inputs.
+    void workedFormulasOfTheLastCompletedRun()
+    {
+        OpenWithShortcut();
+        auto* tabs = Details().findChild<QTabWidget*>("DetailsTabs");
+        QVERIFY(tabs && tabs->count() == 2);
+        QCOMPARE(tabs->currentIndex(), 0);  // the values and charts first, as before
+        auto* text = Details().findChild<QTextBrowser*>("TextWorkedFormulas");
+        auto* copy = Details().findChild<QPushButton*>("ButtonCopyFormulas");
+        QVERIFY(text && copy);
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(Details().WorkedFormulasText().isEmpty());
+        QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+
+        const auto shownFor = [&](const CompletedRun& run) {
+            const QString shown = text->toPlainText();
+            for (const WorkedFormula& formula : WorkedFormulas(run))
+                for (const std::string& line : {formula.Formula, formula.Substituted, formula.Result})
+                    if (!shown.contains(QString::fromStdString(line))) return false;
+            return true;
+        };
+        SetInput("EditBias", "0.3");
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
+        const CompletedRun run = SnapshotOf(window_->Model());
+        QTRY_VERIFY(shownFor(run));
+        QVERIFY(copy->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(copy, Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, Details().WorkedFormulasText());
+        QVERIFY(copied.startsWith(QStringLiteral("計算条件: ") + Details().RunInputsText() + '\n'));
+        for (const WorkedFormula& formula : WorkedFormulas(run))
+            QVERIFY(copied.contains(QString::fromStdString(
+                WorkedFormulaText(formula, QCoreApplication::translate("ValueNames", formula.Name).toStdString()))));
+
+        // A press that stops leaves the run the formulas were worked for.
+        SetInput("EditDonorDensity", "1e17");
+        SetInput("EditBias", "abc");
+        QVERIFY_THROWS_EXCEPTION(BandwellError, window_->ButtonCalcuationIVClick());
+        QTest::qWait(50);
+        QVERIFY(shownFor(run));
+
+        QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(Details().WorkedFormulasText().isEmpty());
+        QVERIFY(!shownFor(run));
     }
 
     // A press shows the main window's charts first: the details are drawn

@@ -1,4 +1,5 @@
 #include "window/Bandwell.h"
+#include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
 #include "export/ChartContextMenu.h"
 #include "charts/ChartNavigator.h"
@@ -37,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -107,11 +109,10 @@ QList<SvgText> SvgTexts(const QByteArray& svg, QString& error)
 
 }  // namespace
 
-class ResultsOutTest : public QObject {
+class ResultsOutTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormBandwell> window_;
     QTemporaryDir scratch_;
 
     void Calculate(const QStringList& inputs = {"1E15", "1E15", "1", "-1"})
@@ -126,16 +127,13 @@ private:
 private slots:
     void init()
     {
-        window_ = std::make_unique<TFormBandwell>();
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        OpenMainWindow();
         Calculate();
     }
     void cleanup()
     {
         CloseMenus();
-        window_.reset();
+        CloseMainWindow();
     }
 
     void pngIsTwiceTheChartAndFollowsItsZoom()
@@ -225,6 +223,37 @@ private slots:
         QVERIFY(QFile::exists(folder + "/extra-chart.csv"));
         QVERIFY(ReadAll(folder + "/current-voltage.csv").contains("pinned forward,0.1,1e-09\r\n"));
         QVERIFY(ReadAll(folder + "/values.txt").endsWith("hole_diffusion_coefficient\t15\tcm^2/s\nextra_width\t1E-6\tm\n"));
+    }
+
+    // The line after a save names as many files as the folder then holds,
+    // those that features write of their own (as the real junction its
+    // numerical-values.txt) and the details' pictures included.
+    void saveReportCountsEveryFileWritten_data()
+    {
+        QTest::addColumn<bool>("ownFile");
+        QTest::addColumn<bool>("detailsOpen");
+        QTest::newRow("charts and values") << false << false;
+        QTest::newRow("a feature's own file") << true << false;
+        QTest::newRow("details' pictures") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+
+    void saveReportCountsEveryFileWritten()
+    {
+        QFETCH(bool, ownFile);
+        QFETCH(bool, detailsOpen);
+        if (ownFile)
+            window_->Results().AddFiles([](const QString& folder) {
+                SaveBytes(QDir(folder).filePath("numerical-values.txt"), "numerical_current\t1\tA\n");
+            });
+        if (detailsOpen) window_->JunctionDetails().Open();
+        const QString folder = scratch_.filePath(QStringLiteral("counted/%1").arg(QTest::currentDataTag()));
+        window_->Results().SaveEverythingInto(folder);
+        auto* feedback = window_->findChild<QLabel*>("SaveFeedback");
+        QVERIFY(feedback);
+        const QRegularExpressionMatch count = QRegularExpression("^(\\d+) ").match(feedback->text());
+        QVERIFY2(count.hasMatch(), qPrintable(feedback->text()));
+        QCOMPARE(count.captured(1).toInt(), QDir(folder).entryList(QDir::Files).size());
     }
 
     void saveIntoAnImpossibleFolderLeavesNoFile()
@@ -444,30 +473,48 @@ private slots:
         const QString folder = scratch_.filePath(QStringLiteral("after-bad-%1").arg(bad));
         window_->Results().SaveEverythingInto(folder);
         const RunRecord run = RunRecordOf(reference.Model().Parameters, ProgramVersion());
+        // Each note gives the text the window shows now and the one of the
+        // saved run, as the two windows' labels show them.
+        const std::map<QString, const char*> labels = {{"donor_density", "LabelDonorDensity"},
+                                                       {"acceptor_density", "LabelAcceptorDensity"},
+                                                       {"junction_area", "LabelJunctionArea"},
+                                                       {"diffusion_potential", "LabelDiffusionPotential"}};
+        QStringList expectedNotes;
+        QStringList copiedNotes;
+        for (const QString& key : differing) {
+            const QString shown = window_->findChild<QLabel*>(labels.at(key))->text();
+            const QString ran = reference.findChild<QLabel*>(labels.at(key))->text();
+            QVERIFY2(shown != ran, qPrintable(key));
+            expectedNotes << QStringLiteral("# the window shows %1 %2, this run %3").arg(key, shown, ran);
+            copiedNotes << QStringLiteral(" は %1 ですが、この計算では %2 です").arg(shown, ran);
+        }
         for (const ExportChart& chart : reference.Results().ExportCharts()) {
             const QString path = folder + '/' + QString::fromStdString(chart.Data.FileStem) + ".csv";
             QStringList notes;
             QByteArray withoutNotes;
             for (const QByteArray& line : ReadAll(path).split('\n')) {
                 if (line.startsWith("# the window shows "))
-                    notes << QString::fromUtf8(line).section(' ', 4, 4);
+                    notes << QString::fromUtf8(line).chopped(line.endsWith('\r') ? 1 : 0);
                 else
                     withoutNotes += line + '\n';
             }
             withoutNotes.chop(1);
             QCOMPARE(withoutNotes.toStdString(), CsvText(chart.Data, run));
-            QCOMPARE(notes, differing);
+            QCOMPARE(notes, expectedNotes);
         }
         std::string expectedValues = ValueLines(reference.Results().ShownValues());
         const std::string values = ReadAll(folder + "/values.txt").toStdString();
         QVERIFY2(values.ends_with(expectedValues), values.c_str());
-        QCOMPARE(QString::fromStdString(values.substr(0, values.size() - expectedValues.size())).count('\n'),
-                 differing.size());
+        const QString valueNotes = QString::fromStdString(values.substr(0, values.size() - expectedValues.size()));
+        QCOMPARE(valueNotes, expectedNotes.isEmpty() ? QString() : expectedNotes.join('\n') + '\n');
 
         window_->Results().CopyEveryValue();
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.endsWith(QString::fromStdString(ValueTable(reference.Results().ShownValues()))));
-        QCOMPARE(copied.count(QStringLiteral("この計算では")), differing.size());
+        const QStringList copiedLines = copied.split('\n').filter(QStringLiteral("この計算では"));
+        QCOMPARE(copiedLines.size(), differing.size());
+        for (qsizetype i = 0; i < copiedLines.size(); ++i)
+            QVERIFY2(copiedLines[i].endsWith(copiedNotes[i]), qPrintable(copiedLines[i] + " against " + copiedNotes[i]));
     }
 
     void typedSuffixDecidesTheFormat_data()

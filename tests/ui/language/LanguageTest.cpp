@@ -7,6 +7,7 @@
 #include "language/LanguageChoice.h"
 #include "export/ResultsOut.h"
 #include "language/Translators.h"
+#include "settings/SettingsFile.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -100,7 +101,7 @@ private slots:
     void cleanup()
     {
         Switch(Language::Japanese);
-        QFile::remove(LanguageSettingsFile());
+        QFile::remove(SettingsFile());
     }
 
     // Captions and number texts in both languages: each fits its control and
@@ -219,6 +220,22 @@ private slots:
         QTest::newRow("LANGUAGE before LANG") << "" << "" << QStringList{"ja", "", "", "en_US.UTF-8"} << Language::Japanese;
         QTest::newRow("C before LANG") << "" << "" << QStringList{"", "C", "", "en_US.UTF-8"} << Language::English;
         QTest::newRow("LC_ALL before LANG") << "" << "" << QStringList{"", "ja_JP.UTF-8", "", "en_US.UTF-8"}
+                                            << Language::Japanese;
+        // LC_ALL overrides LC_MESSAGES, which overrides LANG: both ways round.
+        QTest::newRow("LC_ALL ja before LC_MESSAGES en") << "" << "" << QStringList{"", "ja_JP.UTF-8", "en_US.UTF-8", ""}
+                                                         << Language::Japanese;
+        QTest::newRow("LC_ALL en before LC_MESSAGES ja") << "" << "" << QStringList{"", "en_GB.UTF-8", "ja_JP.UTF-8", ""}
+                                                         << Language::English;
+        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << QStringList{"", "", "en_US.UTF-8", "ja_JP.UTF-8"}
+                                                 << Language::English;
+        // C.UTF-8 names no language wherever it stands: the next variable speaks.
+        QTest::newRow("C.UTF-8 in LC_ALL") << "" << "" << QStringList{"", "C.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}
+                                           << Language::English;
+        QTest::newRow("C.UTF-8 in LC_MESSAGES") << "" << "" << QStringList{"", "", "C.UTF-8", "en_US.UTF-8"}
+                                                << Language::English;
+        QTest::newRow("C.UTF-8 in LANGUAGE") << "" << "" << QStringList{"C.UTF-8", "", "", "en_US.UTF-8"}
+                                             << Language::English;
+        QTest::newRow("C.UTF-8 everywhere") << "" << "" << QStringList{"C.UTF-8", "C.UTF-8", "C.UTF-8", "C.UTF-8"}
                                             << Language::Japanese;
         QTest::newRow("menu over desktop") << "" << "en" << QStringList{"", "", "", "ja_JP.UTF-8"} << Language::English;
         QTest::newRow("menu ja over desktop") << "" << "ja" << QStringList{"", "", "", "en_US.UTF-8"} << Language::Japanese;

@@ -3,6 +3,7 @@
 // replaces an older solve, a failed solve keeps the last good curves, Reset
 // empties it, and its charts leave the program with everything else.
 #include "window/Bandwell.h"
+#include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
 #include "charts/ChartNavigator.h"
 #include "conditions/ConditionsLink.h"
@@ -91,12 +92,10 @@ std::vector<std::pair<double, double>> PointsOf(QCustomPlot& plot, int g)
 
 }  // namespace
 
-class RealDiodeWindowTest : public QObject {
+class RealDiodeWindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormBandwell> window_;
-
     void SetInput(const char* edit, const QString& text) { window_->findChild<QLineEdit*>(edit)->setText(text); }
     void Calculate() { QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton); }
     RealDiodeLink& Link() { return window_->RealDiode(); }
@@ -125,14 +124,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<TFormBandwell>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    void cleanup() { window_.reset(); }
+    void init() { OpenMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     void opensOnCtrlRAndFromEveryChartMenu()
     {
@@ -219,6 +212,39 @@ private slots:
         QVERIFY(Near(iv.graph(2)->data()->at(0)->value, std::fabs(direct.Current), 1e-6, 1e-6 * is));
         QVERIFY(Near(iv.graph(3)->data()->at(0)->value, std::fabs(IdealCurrentAt(inputs, bias)), 1e-12, 0));
         QVERIFY(Near(ShownNumber("numerical_current"), direct.Current, 1e-6, 1e-6 * is));
+
+        // The local ideality factor at the bias, n = (V₊ − V₋)/((kT/q)·ln(F₊/F₋))
+        // with F = I/(1 − e^(−V/Vt)), the current less its reverse part, of the
+        // sweep's currents 10 mV either side: on the panel, and on the
+        // n(V) chart where its curve passes the bias and the operating point
+        // marks it; no value and no point without forward current.
+        QCustomPlot& ideality = Real().ChartPlot(1);
+        const QString idealityText = Real().findChild<QLabel*>("ideality_factor")->text();
+        if (bias > 0) {
+            std::size_t k = 0;
+            while (k < biases.size() && std::fabs(biases[k] - bias) > 1e-9) ++k;
+            QVERIFY(k > 0 && k + 1 < biases.size());
+            const MaterialConstants& c = inputs.Constants;
+            const double vt = c.BoltzmannConstant * c.Temperature / c.ElementaryCharge;
+            const auto forwardPart = [&](std::size_t i) { return currents[i] / (1 - std::exp(-biases[i] / vt)); };
+            const double n = (biases[k + 1] - biases[k - 1]) / (vt * std::log(forwardPart(k + 1) / forwardPart(k - 1)));
+            QVERIFY2(Near(ParseNumberText(idealityText.toStdString()), n, 1e-6, 0),
+                     qPrintable(idealityText + QStringLiteral(" against %1").arg(n)));
+            int onCurve = 0;
+            for (const auto& [x, y] : PointsOf(ideality, 2))
+                if (std::fabs(x - bias) < 1e-9) {
+                    ++onCurve;
+                    QVERIFY2(Near(y, n, 1e-6, 0), qPrintable(QStringLiteral("n(V) %1 against %2").arg(y).arg(n)));
+                }
+            QCOMPARE(onCurve, 1);
+            const auto marked = PointsOf(ideality, 3);
+            QCOMPARE(marked.size(), std::size_t(1));
+            QCOMPARE(marked[0].first, bias);
+            QVERIFY(Near(marked[0].second, n, 1e-6, 0));
+        } else {
+            QCOMPARE(idealityText, QStringLiteral("—"));
+            QCOMPARE(ideality.graph(3)->dataCount(), 0);
+        }
         if (donor == acceptor && bias < 0.5) {
             // The width read from the majority-carrier deficit: the ideal W less
             // the Boltzmann tails, W·√(1 − 2·Vt/(Vbi − V)).
@@ -259,6 +285,24 @@ private slots:
             QVERIFY(Near(field[i].second, direct.ElectricField[i] / 100, 1e-6, 1e-9 * largestE));
             QVERIFY(Near(total[i].second, (direct.ElectronCurrent[i] + direct.HoleCurrent[i]) / 1e4, 1e-6,
                          1e-6 * largestJ));
+        }
+
+        // The peak field on the panel is the largest |E| of the solution, in
+        // V/cm. Where both sides are depleted over many Debye lengths it is the
+        // depletion approximation's Emax = √(2q(Vbi − V − 2kT/q)/ε · NaNd/(Na + Nd))
+        // with the tails' 2kT/q (Sze, Physics of Semiconductor Devices, eq.
+        // 2.1.30), to within the mesh step over W at the kink of E (2 %).
+        QVERIFY(Near(ShownNumber("peak_field"), largestE, 1e-6, 0));
+        if (donor == acceptor && bias < 0.5) {
+            const MaterialConstants& c = inputs.Constants;
+            const double vt = c.BoltzmannConstant * c.Temperature / c.ElementaryCharge;
+            const double vbi = vt * std::log(inputs.AcceptorDensity * inputs.DonorDensity /
+                                             (c.IntrinsicDensity * c.IntrinsicDensity));
+            const double epsilon = c.RelativePermittivity * c.VacuumPermittivity;
+            const double reduced = inputs.AcceptorDensity * inputs.DonorDensity / (inputs.AcceptorDensity + inputs.DonorDensity);
+            const double emax = std::sqrt(2 * c.ElementaryCharge * (vbi - bias - 2 * vt) / epsilon * reduced) / 100;
+            QVERIFY2(Near(ShownNumber("peak_field"), emax, 0.02, 0),
+                     qPrintable(QStringLiteral("%1 V/cm against %2").arg(ShownNumber("peak_field")).arg(emax)));
         }
     }
 

@@ -11,6 +11,7 @@
 #include "scaling/ScaleSetting.h"
 #include "scaling/ScreenFit.h"
 #include "scaling/WindowScale.h"
+#include "settings/SettingsFile.h"
 
 #include <QAction>
 #include <QFile>
@@ -112,7 +113,7 @@ private slots:
     void init()
     {
         // Each case starts with nothing kept and no --scale.
-        QFile::remove(ScaleSettingsFile());
+        QFile::remove(SettingsFile());
         SetScaleArgument(std::nullopt);
     }
 
@@ -370,16 +371,16 @@ private slots:
     // it for one run and is not kept; nothing is written until a key is pressed.
     void rememberedScale()
     {
-        QVERIFY(ScaleSettingsFile().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        QVERIFY(SettingsFile().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
         {
             TFormBandwell window;
             WindowScale::Of(window)->Start(WantedScale(), Screen(1920, 1080, 0));
-            QVERIFY(!QFile::exists(ScaleSettingsFile()));
+            QVERIFY(!QFile::exists(SettingsFile()));
             WindowScale::Of(window)->Step(+1);
             WindowScale::Of(window)->Step(+1);
             WindowScale::Of(window)->Step(+1);
         }
-        QVERIFY(QFile::exists(ScaleSettingsFile()));
+        QVERIFY(QFile::exists(SettingsFile()));
         {
             TFormBandwell window;
             WindowScale::Of(window)->Start(RememberedScale().value_or(1.0), Screen(1920, 1080, 0));
@@ -402,7 +403,7 @@ private slots:
 
         // A kept text that is not a scale is left aside.
         {
-            QSettings settings(ScaleSettingsFile(), QSettings::IniFormat);
+            QSettings settings(SettingsFile(), QSettings::IniFormat);
             settings.setValue("window/scale", "7");
         }
         QCOMPARE(RememberedScale(), std::nullopt);
@@ -421,7 +422,7 @@ private slots:
         try {
             RememberScale(1.2);
         } catch (const BandwellError& error) {
-            thrown = QString::fromStdString(error.Message()).contains(ScaleSettingsFile());
+            thrown = QString::fromStdString(error.Message()).contains(SettingsFile());
         }
         qputenv("XDG_CONFIG_HOME", kept);
         QVERIFY(thrown);

@@ -2,6 +2,7 @@
 // the wheel, Calculate from anywhere with Ctrl+Enter, a pinned run.
 
 #include "window/Bandwell.h"
+#include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
 #include "window/InputStepper.h"
 #include "MemoryWindow.h"
@@ -58,10 +59,8 @@ MemoryWindow ModelRun(const QStringList& inputs)
 
 }  // namespace
 
-class ExploreTest : public QObject {
+class ExploreTest : public QObject, private MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TFormBandwell> window_;
 
     QLineEdit* Edit(const QString& name) { return window_->findChild<QLineEdit*>(name); }
     QString Text(const char* name) { return WindowText(*window_, name); }
@@ -82,14 +81,8 @@ class ExploreTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<TFormBandwell>();
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
+    void init() { OpenMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     // Up or Down writes the next value of the field's scale, then Calculate
     // reads it: the window ends as after typing that text and pressing

@@ -1,5 +1,6 @@
 #include "application/ApplicationTitle.h"
 #include "window/Bandwell.h"
+#include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
 #include "BandwellError.h"
 #include "MemoryWindow.h"
@@ -68,12 +69,10 @@ const std::pair<const char*, Chart> ChartNames[] = {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormBandwell> window_;
-
     template <typename T>
     T* Control(const char* name)
     {
@@ -97,14 +96,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<TFormBandwell>();
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
+    void init() { OpenMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     void applicationTitleFromTheExecutable_data()
     {
