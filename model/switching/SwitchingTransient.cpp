@@ -1,5 +1,6 @@
 #include "SwitchingTransient.h"
 
+#include "BalancedBandSolver.h"
 #include "BandwellError.h"
 #include "ContactDrive.h"
 #include "DiscreteEquations.h"
@@ -11,7 +12,6 @@
 #include <ida/ida.h>
 #include <nvector/nvector_serial.h>
 #include <sundials/sundials_context.h>
-#include <sunlinsol/sunlinsol_band.h>
 #include <sunmatrix/sunmatrix_band.h>
 
 #include <algorithm>
@@ -140,7 +140,9 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     int junctionCell = 0;  // the cell across x = 0: p side x < 0, n side x ≥ 0
     while (junctionCell + 1 < nodes - 1 && j.Position[junctionCell + 1] < 0) ++junctionCell;
 
-    TransientEquations equations(j, start.RecombinationVolume, rho, circuit.SourceBefore, circuit.SourceAfter, rise);
+    // The source in the equations' units (Vt), as every potential there.
+    TransientEquations equations(j, start.RecombinationVolume, rho, circuit.SourceBefore / j.ThermalVoltage,
+                                 circuit.SourceAfter / j.ThermalVoltage, rise);
     Ida ida;
     Check(SUNContext_Create(nullptr, &ida.context), "context");
     ida.y = N_VNew_Serial(equations.Size(), ida.context);
@@ -152,7 +154,7 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
 
     ida.matrix = SUNBandMatrix(equations.Size(), TransientEquations::UpperBands, TransientEquations::LowerBands,
                                ida.context);
-    ida.solver = SUNLinSol_Band(ida.y, ida.matrix, ida.context);
+    ida.solver = BalancedBandSolver(equations.Size(), TransientEquations::LowerBands, TransientEquations::UpperBands, ida.context);
     const double t0 = -rise / 2;
     ida.memory = IDACreate(ida.context);
     if (!ida.memory) throw BandwellError("SUNDIALS IDA: memory");
@@ -162,7 +164,7 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     Check(IDASetUserData(ida.memory, &equations), "user data");
     Check(IDASetLinearSolver(ida.memory, ida.solver, ida.matrix), "linear solver");
     Check(IDASetJacFn(ida.memory, JacobianOf), "Jacobian");
-    Check(IDASetMaxNumSteps(ida.memory, 100000), "steps");
+    Check(IDASetMaxNumSteps(ida.memory, 20000), "steps");
     const double tEnd = settings.MaximumLifetimes * tauLong / j.Time;
     Check(IDASetStopTime(ida.memory, tEnd), "stop time");
     // From rest IDA would guess its first step from the whole span; the

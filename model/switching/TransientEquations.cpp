@@ -63,7 +63,7 @@ ContactCell ContactCellFluxes(const ScaledJunction& j, const double* y)
 TransientEquations::TransientEquations(const ScaledJunction& junction, std::vector<double> recombinationVolume,
                                        double rho, double before, double after, double rise)
     : junction_(junction), volume_(std::move(recombinationVolume)), rho_(rho), before_(before), after_(after),
-      rise_(rise), size_(UnknownsPerNode * junction.Nodes()), offsets_(size_), residual_(size_), rowScales_(size_ + 1, 1.0),
+      rise_(rise), size_(UnknownsPerNode * junction.Nodes()), offsets_(size_), residual_(size_),
       jacobian_(size_, ::LowerBands, ::UpperBands)
 {
     const DiscreteState state = StateAt(0.0);
@@ -105,7 +105,6 @@ void TransientEquations::Residual(double t, const double* y, const double* yp, d
     const ContactCell cell = ContactCellFluxes(junction_, y);
     const double displacement = -(yp[At(1, Psi)] - yp[At(0, Psi)]) / junction_.Cell[0];
     f[ContactRow] = Source(t) - y[0] - rho_ * (cell.jn + cell.jp + displacement);
-    for (int r = 0; r < Size(); ++r) f[r] *= rowScales_[r];
 }
 
 void TransientEquations::Jacobian(double cj, const double* y, const double* yp, SUNMatrix out)
@@ -145,18 +144,4 @@ void TransientEquations::Jacobian(double cj, const double* y, const double* yp, 
     const double h = junction_.Cell[0];
     SM_ELEMENT_B(out, ContactRow, At(1, Psi)) += cj * rho_ / h;
     SM_ELEMENT_B(out, ContactRow, At(0, Psi)) -= cj * rho_ / h;
-
-    // Every row scaled by a power of two to a largest entry between 1/2 and
-    // 1 (exact), kept for the residual until the next Jacobian: SUNDIALS's
-    // band LU pivots on the entries as they stand, and a scarce carrier's
-    // row, 1e-20 of Poisson's, would take the rounding of the others.
-    for (int r = 0; r < Size(); ++r) {
-        double largest = 0.0;
-        const int first = std::max(0, r - LowerBands), last = std::min(Size() - 1, r + UpperBands);
-        for (int c = first; c <= last; ++c) largest = std::max(largest, std::fabs(SM_ELEMENT_B(out, r, c)));
-        int exponent = 0;
-        std::frexp(largest, &exponent);
-        rowScales_[r] = largest > 0 ? std::ldexp(1.0, -exponent) : 1.0;
-        for (int c = first; c <= last; ++c) SM_ELEMENT_B(out, r, c) *= rowScales_[r];
-    }
 }

@@ -57,6 +57,5 @@ private:
     std::vector<char> follows_;
     std::vector<double> offsets_;
     std::vector<double> residual_;
-    std::vector<double> rowScales_;  // powers of two, set with each Jacobian
     BandMatrix jacobian_;
 };
