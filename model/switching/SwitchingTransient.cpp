@@ -32,17 +32,35 @@ constexpr int Electron = 1;
 int At(int node, int unknown) { return 1 + UnknownsPerNode * node + unknown; }
 
 
+// Carriers below this fraction of the lighter doping are not held to the
+// tolerance (TransientEquations::ErrorWeights).
+constexpr double CarrierFloor = 1e-8;
+constexpr double NewtonCoefficient = 0.005;
+
+// What IDA hands to every callback.
+struct IdaData {
+    TransientEquations* equations;
+    double tolerance, floor;
+};
+
 int ResidualOf(double t, N_Vector y, N_Vector yp, N_Vector r, void* data)
 {
-    static_cast<TransientEquations*>(data)->Residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
+    static_cast<IdaData*>(data)->equations->Residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
                                                      N_VGetArrayPointer(r));
+    return 0;
+}
+
+int WeightsOf(N_Vector y, N_Vector w, void* data)
+{
+    const IdaData& d = *static_cast<const IdaData*>(data);
+    d.equations->ErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(w), d.tolerance, d.floor);
     return 0;
 }
 
 int JacobianOf(double, double cj, N_Vector y, N_Vector yp, N_Vector, SUNMatrix jac, void* data, N_Vector, N_Vector,
                N_Vector)
 {
-    static_cast<TransientEquations*>(data)->Jacobian(cj, N_VGetArrayPointer(y), N_VGetArrayPointer(yp), jac);
+    static_cast<IdaData*>(data)->equations->Jacobian(cj, N_VGetArrayPointer(y), N_VGetArrayPointer(yp), jac);
     return 0;
 }
 
@@ -160,10 +178,17 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     if (!ida.memory) throw BandwellError("SUNDIALS IDA: memory");
     Check(IDASetErrHandlerFn(ida.memory, QuietErrors, nullptr), "error handler");
     Check(IDAInit(ida.memory, ResidualOf, t0, ida.y, ida.yp), "init");
-    Check(IDASStolerances(ida.memory, 0.0, settings.Tolerance), "tolerances");
-    Check(IDASetUserData(ida.memory, &equations), "user data");
+    const double lighter = std::min(inputs.AcceptorDensity, inputs.DonorDensity) / j.DensityUnit;
+    IdaData callbacks{&equations, settings.Tolerance, CarrierFloor * lighter};
+    Check(IDAWFtolerances(ida.memory, WeightsOf), "tolerances");
+    Check(IDASetUserData(ida.memory, &callbacks), "user data");
     Check(IDASetLinearSolver(ida.memory, ida.solver, ida.matrix), "linear solver");
     Check(IDASetJacFn(ida.memory, JacobianOf), "Jacobian");
+    // Newton's corrections converged well below the error test's scale: at
+    // IDA's 0.33 the unconverged rest of a minority carrier's potential
+    // fails the error test at order 1 on most steps (2656 steps, 1924
+    // failures at 1e-4; 1588 and 1041 at 0.005).
+    Check(IDASetNonlinConvCoef(ida.memory, NewtonCoefficient), "Newton's convergence");
     Check(IDASetMaxNumSteps(ida.memory, 20000), "steps");
     const double tEnd = settings.MaximumLifetimes * tauLong / j.Time;
     Check(IDASetStopTime(ida.memory, tEnd), "stop time");

@@ -19,7 +19,7 @@ struct SwitchingCircuit {
 // units of the thermal voltage, so an absolute error tolerance on them is a
 // relative one on the carrier densities (δn/n = δψ − δφn).
 struct TransientSettings {
-    double Tolerance = 1e-6;
+    double Tolerance = 1e-4;
     // The step of the source is a half cosine of this length centred on
     // t = 0, a fraction of the shorter lifetime: the start with all rates
     // zero is then consistent, and IDA resolves the rise instead of a jump.

@@ -45,6 +45,12 @@ public:
     // y from the solver's unknowns at the contact potential `contact`.
     void FromSolver(const std::vector<double>& offsets, double contact, double* y) const;
 
+    // IDA's error weights: 1/tolerance on Vc and every ψ; on a quasi-Fermi
+    // potential that times c/(c + floor), its carrier's share above the
+    // floor. δc/c = ±δφ, so a carrier below the floor (swept out of a
+    // reverse-biased region, where its potential is ill-determined and
+    // carries no charge or current) is not held to the tolerance.
+    void ErrorWeights(const double* y, double* w, double tolerance, double floor) const;
     void Residual(double t, const double* y, const double* yp, double* f);
     // ∂F/∂y + cj·∂F/∂ẏ into a SUNDIALS band matrix of Size(), UpperBands, LowerBands.
     void Jacobian(double cj, const double* y, const double* yp, SUNMatrix out);
