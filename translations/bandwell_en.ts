@@ -506,6 +506,18 @@ Each step calculates at once.</translation>
         <source>接合の両側の長さは、それぞれのデバイ長の 5 倍以上にしてください: %1</source>
         <translation>Each side of the junction must be at least five Debye lengths long: %1</translation>
     </message>
+    <message>
+        <source>過渡解析: 時刻 %1 s で時間刻みが収束しませんでした</source>
+        <translation>Transient: the time step at %1 s did not converge</translation>
+    </message>
+    <message>
+        <source>直列抵抗は正の有限な値です</source>
+        <translation>The series resistance must be positive and finite</translation>
+    </message>
+    <message>
+        <source>電源電圧が数値ではありません</source>
+        <translation>The source voltage is not a number</translation>
+    </message>
 </context>
 <context>
     <name>Notes</name>
