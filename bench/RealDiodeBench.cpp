@@ -6,6 +6,7 @@
 // of the bias with the window open, to the main charts and to the window's.
 #include "window/Bandwell.h"
 #include "MainWindowPaint.h"
+#include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 
@@ -30,13 +31,14 @@ void Count(TFormBandwell& window, Counted& counted)
     for (Chart chart : AllCharts)
         QObject::connect(&window.ChartPanel(chart), &QCustomPlot::afterReplot, [&counted] { ++counted.Main; });
     if (TFormRealDiode* real = window.RealDiode().Window())
-        for (int k = 0; k < TFormRealDiode::ChartCount; ++k)
-            QObject::connect(&real->ChartPlot(k), &QCustomPlot::afterReplot, [&counted] { ++counted.Real; });
+        for (int k = 0; k < DirectCurrentPage::ChartCount; ++k)
+            QObject::connect(&real->DirectCurrent().ChartPlot(k), &QCustomPlot::afterReplot, [&counted] { ++counted.Real; });
 }
 
 void WaitForSolve(TFormBandwell& window)
 {
-    while (window.RealDiode().Solving().Busy() || !window.RealDiode().Window()->Shown())
+    DirectCurrentPage& page = window.RealDiode().Window()->DirectCurrent();
+    while (page.Solving().Busy() || !page.Shown())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
 }
@@ -86,7 +88,7 @@ void CalculateToRealChartsRedrawn(benchmark::State& state)
     for (auto _ : state) {
         counted.Real = 0;
         calculate->click();
-        while (counted.Real < TFormRealDiode::ChartCount) QCoreApplication::processEvents();
+        while (counted.Real < DirectCurrentPage::ChartCount) QCoreApplication::processEvents();
         QCoreApplication::processEvents();  // their paint
     }
 }
@@ -108,7 +110,7 @@ void UpKeyStepWithWindowOpen(benchmark::State& state)
         QApplication::sendEvent(bias, &key);
         up = !up;
         if (toWindow)
-            while (counted.Real < TFormRealDiode::ChartCount) QCoreApplication::processEvents();
+            while (counted.Real < DirectCurrentPage::ChartCount) QCoreApplication::processEvents();
         else
             while (counted.Main < 4) QCoreApplication::processEvents();
         QCoreApplication::processEvents();

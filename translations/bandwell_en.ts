@@ -287,6 +287,58 @@ Started without arguments, or with only --scale and --language, it opens the win
         <translation>--solve: solved at %1 V (the ideal diode goes up to %2 V)
 </translation>
     </message>
+    <message>
+        <source>--%1 は --light と共に指定してください</source>
+        <translation>--%1 needs --light</translation>
+    </message>
+    <message>
+        <source>--power は単色光 (--light に波長) と共に指定してください</source>
+        <translation>--power needs monochromatic light (a wavelength for --light)</translation>
+    </message>
+    <message>
+        <source>--suns は --light am1.5g と共に指定してください</source>
+        <translation>--suns needs --light am1.5g</translation>
+    </message>
+    <message>
+        <source>--lit-side は p か n です: %1</source>
+        <translation>--lit-side is p or n: %1</translation>
+    </message>
+    <message>
+        <source>光を当てる: am1.5g か波長 [nm]。--values に short_circuit_current などの太陽電池の値、--export に light-current-voltage.csv、quantum-efficiency.csv、generation.csv</source>
+        <translation>light on the junction: am1.5g or a wavelength [nm]; --values adds the solar cell&apos;s numbers (short_circuit_current and more), --export light-current-voltage.csv, quantum-efficiency.csv and generation.csv</translation>
+    </message>
+    <message>
+        <source>AM1.5G の強さ [太陽の数] (既定 1、1000 W/m²)</source>
+        <translation>AM1.5G intensity [suns] (default 1, 1000 W/m²)</translation>
+    </message>
+    <message>
+        <source>単色光の強さ [W/m²] (既定 100)</source>
+        <translation>monochromatic power density [W/m²] (default 100)</translation>
+    </message>
+    <message>
+        <source>光が入る側: p (既定) か n</source>
+        <translation>side the light enters: p (default) or n</translation>
+    </message>
+    <message>
+        <source>光が入る面の反射率 0 … 1 (既定 0)</source>
+        <translation>reflectance of the lit face, 0 … 1 (default 0)</translation>
+    </message>
+    <message>
+        <source>p 側の電極の表面再結合速度 [cm/s] (既定 inf: オーム性電極)</source>
+        <translation>surface recombination velocity at the p contact [cm/s] (default inf: ohmic contact)</translation>
+    </message>
+    <message>
+        <source>n 側の電極の表面再結合速度 [cm/s] (既定 inf: オーム性電極)</source>
+        <translation>surface recombination velocity at the n contact [cm/s] (default inf: ohmic contact)</translation>
+    </message>
+    <message>
+        <source>--%1 は数です: %2</source>
+        <translation>--%1 takes a number: %2</translation>
+    </message>
+    <message>
+        <source>--light は am1.5g か波長 [nm] です: %1</source>
+        <translation>--light is am1.5g or a wavelength [nm]: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsLink</name>
@@ -294,6 +346,9 @@ Started without arguments, or with only --scale and --language, it opens the win
         <source>条件...</source>
         <translation>Conditions...</translation>
     </message>
+</context>
+<context>
+    <name>ConditionsOnWindow</name>
     <message>
         <source>%1半導体</source>
         <translation>%1 semiconductor</translation>
@@ -304,6 +359,57 @@ Started without arguments, or with only --scale and --language, it opens the win
     <message>
         <source>空乏層の端がグラフの範囲外です</source>
         <translation>The edge of the depletion region lies outside the chart</translation>
+    </message>
+</context>
+<context>
+    <name>DirectCurrentPage</name>
+    <message>
+        <source>直流</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>数値解の条件</source>
+        <translation>Numerical solution settings</translation>
+    </message>
+    <message>
+        <source>空乏層内の再結合</source>
+        <translation>Recombination in the depletion region</translation>
+    </message>
+    <message>
+        <source>外すと空乏近似の空乏層（−xp … xn）の中では再結合も生成も起こらない: 理想ダイオードの極限</source>
+        <translation>Unchecked: no recombination or generation inside the depletion region of the depletion approximation (−xp … xn): the ideal-diode limit</translation>
+    </message>
+    <message>
+        <source>p 側の長さ Wp [µm]</source>
+        <translation>p-side length Wp [µm]</translation>
+    </message>
+    <message>
+        <source>n 側の長さ Wn [µm]</source>
+        <translation>n-side length Wn [µm]</translation>
+    </message>
+    <message>
+        <source>位置のグラフを接触まで表示</source>
+        <translation>Show position charts out to the contacts</translation>
+    </message>
+    <message>
+        <source>計算中 %p%</source>
+        <translation>Calculating %p%</translation>
+    </message>
+    <message>
+        <source>計算を押すと、その入力の数値解をここに示す。</source>
+        <translation>Press Calculate to show the numerical solution for those inputs here.</translation>
+    </message>
+    <message>
+        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V の数値解（メッシュ %5 点）</source>
+        <translation>Numerical solution for Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V (mesh of %5 points)</translation>
+    </message>
+    <message>
+        <source>印加電圧 %1 V の数値解が得られません: %2</source>
+        <translation>No numerical solution at an applied voltage of %1 V: %2</translation>
+    </message>
+    <message>
+        <source>表示中のグラフと値は前の入力のものです。</source>
+        <translation>The charts and values shown are for the previous inputs.</translation>
     </message>
 </context>
 <context>
@@ -518,6 +624,26 @@ Each step calculates at once.</translation>
         <source>電源電圧が数値ではありません</source>
         <translation>The source voltage is not a number</translation>
     </message>
+    <message>
+        <source>反射率は 0 から 1 の間にしてください: %1</source>
+        <translation>The reflectance must lie between 0 and 1: %1</translation>
+    </message>
+    <message>
+        <source>太陽の数は 0 以上の有限な値にしてください: %1</source>
+        <translation>The number of suns must be finite and not negative: %1</translation>
+    </message>
+    <message>
+        <source>光の強さは 0 以上の有限な値にしてください: %1</source>
+        <translation>The light&apos;s power must be finite and not negative: %1</translation>
+    </message>
+    <message>
+        <source>波長は正の有限な値にしてください: %1</source>
+        <translation>The wavelength must be positive and finite: %1</translation>
+    </message>
+    <message>
+        <source>波長が吸収係数の表の範囲の外です: %1</source>
+        <translation>The wavelength lies outside the absorption table: %1</translation>
+    </message>
 </context>
 <context>
     <name>Notes</name>
@@ -608,14 +734,73 @@ Each step calculates at once.</translation>
     </message>
 </context>
 <context>
+    <name>RealDiodeCurveTable</name>
+    <message>
+        <source>電流–電圧特性（対数）</source>
+        <translation>Current–voltage characteristic (log)</translation>
+    </message>
+    <message>
+        <source>破線: 理想ダイオード（ショックレーの式）。空乏層内の再結合と生成、中性領域の抵抗、高注入をすべて無視する。
+実線: ドリフト拡散方程式の数値解。低い順方向電圧では空乏層内の再結合が電流を増やし、逆方向では空乏層内の生成で電流が飽和しない。高い順方向電圧では高注入と中性領域の抵抗で曲線が寝る。</source>
+        <translation>Dashed: ideal diode (Shockley equation). It ignores recombination and generation in the depletion region, the resistance of the neutral regions and high injection.
+Solid: numerical solution of the drift–diffusion equations. At low forward voltage, recombination in the depletion region adds to the current; in reverse, generation in the depletion region keeps the current from saturating. At high forward voltage, high injection and the resistance of the neutral regions make the curve bend over.</translation>
+    </message>
+    <message>
+        <source>キャリア密度 n(x), p(x)</source>
+        <translation>Carrier density n(x), p(x)</translation>
+    </message>
+    <message>
+        <source>破線: 熱平衡（0 V）の密度。縦の一点鎖線: 空乏近似の空乏層端 −xp と xn。
+実線: 印加電圧での数値解。空乏層端は急ではなくデバイ長ほどでなめらかにつながり、順方向では注入された少数キャリアが中性領域で再結合しながら減り、逆方向では接合近くの少数キャリアが引き抜かれる。</source>
+        <translation>Dashed: densities in thermal equilibrium (0 V). Vertical dash-dot lines: depletion edges −xp and xn of the depletion approximation.
+Solid: numerical solution at the applied voltage. The depletion edges are not abrupt but blend smoothly over about a Debye length; in forward bias the injected minority carriers fall off as they recombine in the neutral regions, and in reverse bias the minority carriers near the junction are drawn out.</translation>
+    </message>
+    <message>
+        <source>バンド図（印加電圧のもと）</source>
+        <translation>Band diagram (under applied voltage)</translation>
+    </message>
+    <message>
+        <source>薄い線: 空乏近似の理想バンド図（フェルミ準位は中性領域ごとに一定で、空乏層の中にはない）。
+実線: 数値解の Ec, Ev と擬フェルミ準位 Efn, Efp。電圧をかけると二つの擬フェルミ準位が電圧の分だけ分かれ、空乏層内ではほぼ平らで、中性領域で少数キャリアが再結合するにつれて近づく。</source>
+        <translation>Thin lines: ideal band diagram of the depletion approximation (the Fermi level is constant in each neutral region and is not drawn inside the depletion region).
+Solid: Ec, Ev and the quasi-Fermi levels Efn, Efp of the numerical solution. Under an applied voltage the two quasi-Fermi levels split by that voltage, stay nearly flat in the depletion region and draw together as minority carriers recombine in the neutral regions.</translation>
+    </message>
+    <message>
+        <source>空間電荷 ρ/q（左軸）と電界 E（右軸）</source>
+        <translation>Space charge ρ/q (left axis) and field E (right axis)</translation>
+    </message>
+    <message>
+        <source>破線: 空乏近似（空乏層内は多数キャリアが完全になく、外は中性。接合の詳細と同じ曲線）。
+実線: 数値解。空乏層端はデバイ長ほどの幅でなめらかにつながるため、電界の最大値と空乏層幅は少し小さい。左の軸が ρ/q、右の軸が E。</source>
+        <translation>Dashed: depletion approximation (no majority carriers at all inside the depletion region, neutral outside; the same curves as in Junction details).
+Solid: numerical solution. The depletion edges blend smoothly over about a Debye length, so the peak field and the depletion width are slightly smaller. Left axis ρ/q, right axis E.</translation>
+    </message>
+    <message>
+        <source>電流密度 Jn(x), Jp(x) と和</source>
+        <translation>Current density Jn(x), Jp(x) and their sum</translation>
+    </message>
+    <message>
+        <source>理想ダイオードは空乏層内で Jn と Jp がそれぞれ一定と仮定する。
+数値解: 和 J = Jn + Jp はどこでも同じ（電流の保存）。中性領域では少数キャリアの拡散電流が再結合によって多数キャリアの電流に受け渡され、空乏層内の再結合は空乏層の中でも受け渡しを起こす。</source>
+        <translation>The ideal diode assumes that Jn and Jp are each constant in the depletion region.
+Numerical solution: the sum J = Jn + Jp is the same everywhere (current conservation). In the neutral regions recombination hands the minority-carrier diffusion current over to the majority-carrier current, and recombination in the depletion region makes this hand-over happen inside the depletion region too.</translation>
+    </message>
+    <message>
+        <source>局所理想係数 n(V) = (1/Vt)·dV/d ln(I/(1 − e^(−V/Vt)))</source>
+        <translation>Local ideality factor n(V) = (1/Vt)·dV/d ln(I/(1 − e^(−V/Vt)))</translation>
+    </message>
+    <message>
+        <source>薄い線: n = 1（中性領域の拡散電流だけ、理想ダイオード）と n = 2（空乏層内の再結合電流だけ）。
+実線: 数値解の電流から求めた n。1 − e^(−V/Vt) で割って逆方向の分を除くので、理想ダイオードなら 0 V の近くでも 1。再結合が強いのは空乏層のうち n と p が同じほどの狭い帯だけなので、シリコンの既定値では低い電圧で 1.3 ほどの山にとどまって 2 には近づかず、中ほどでは拡散が勝って 1 に近く、高い電圧では高注入と抵抗で大きくなる。温度が低いとき（拡散電流は ni² で、再結合電流は ni でしか減らない）、寿命が短いとき、ヒ化ガリウムのように ni が小さいときは再結合電流が勝ち、n は 2 に近づく。</source>
+        <translation>Thin lines: n = 1 (diffusion current of the neutral regions only, ideal diode) and n = 2 (recombination current in the depletion region only).
+Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/Vt) takes off the reverse part, so an ideal diode gives 1 also near 0 V. Recombination is strong only in the narrow band of the depletion region where n and p are alike, so for silicon at the defaults n peaks near 1.3 at low voltage and does not approach 2; in the middle, diffusion wins and it is close to 1; at high voltage, high injection and resistance make it larger. At lower temperature (the diffusion current falls with ni², the recombination current only with ni), with shorter lifetimes, or where ni is small as in gallium arsenide, the recombination current wins and n approaches 2.</translation>
+    </message>
+</context>
+<context>
     <name>RealDiodeLink</name>
     <message>
         <source>実際の接合（数値解）...</source>
         <translation>Real junction (numerical solution)...</translation>
-    </message>
-    <message>
-        <source>印加電圧 %1 V の数値解が得られません: %2</source>
-        <translation>No numerical solution at an applied voltage of %1 V: %2</translation>
     </message>
 </context>
 <context>
@@ -1147,106 +1332,6 @@ Each step calculates at once.</translation>
         <source>実際の接合（数値解）</source>
         <translation>Real junction (numerical solution)</translation>
     </message>
-    <message>
-        <source>電流–電圧特性（対数）</source>
-        <translation>Current–voltage characteristic (log)</translation>
-    </message>
-    <message>
-        <source>局所理想係数 n(V) = (1/Vt)·dV/d ln(I/(1 − e^(−V/Vt)))</source>
-        <translation>Local ideality factor n(V) = (1/Vt)·dV/d ln(I/(1 − e^(−V/Vt)))</translation>
-    </message>
-    <message>
-        <source>キャリア密度 n(x), p(x)</source>
-        <translation>Carrier density n(x), p(x)</translation>
-    </message>
-    <message>
-        <source>バンド図（印加電圧のもと）</source>
-        <translation>Band diagram (under applied voltage)</translation>
-    </message>
-    <message>
-        <source>空間電荷 ρ/q（左軸）と電界 E（右軸）</source>
-        <translation>Space charge ρ/q (left axis) and field E (right axis)</translation>
-    </message>
-    <message>
-        <source>電流密度 Jn(x), Jp(x) と和</source>
-        <translation>Current density Jn(x), Jp(x) and their sum</translation>
-    </message>
-    <message>
-        <source>破線: 理想ダイオード（ショックレーの式）。空乏層内の再結合と生成、中性領域の抵抗、高注入をすべて無視する。
-実線: ドリフト拡散方程式の数値解。低い順方向電圧では空乏層内の再結合が電流を増やし、逆方向では空乏層内の生成で電流が飽和しない。高い順方向電圧では高注入と中性領域の抵抗で曲線が寝る。</source>
-        <translation>Dashed: ideal diode (Shockley equation). It ignores recombination and generation in the depletion region, the resistance of the neutral regions and high injection.
-Solid: numerical solution of the drift–diffusion equations. At low forward voltage, recombination in the depletion region adds to the current; in reverse, generation in the depletion region keeps the current from saturating. At high forward voltage, high injection and the resistance of the neutral regions make the curve bend over.</translation>
-    </message>
-    <message>
-        <source>薄い線: n = 1（中性領域の拡散電流だけ、理想ダイオード）と n = 2（空乏層内の再結合電流だけ）。
-実線: 数値解の電流から求めた n。1 − e^(−V/Vt) で割って逆方向の分を除くので、理想ダイオードなら 0 V の近くでも 1。再結合が強いのは空乏層のうち n と p が同じほどの狭い帯だけなので、シリコンの既定値では低い電圧で 1.3 ほどの山にとどまって 2 には近づかず、中ほどでは拡散が勝って 1 に近く、高い電圧では高注入と抵抗で大きくなる。温度が低いとき（拡散電流は ni² で、再結合電流は ni でしか減らない）、寿命が短いとき、ヒ化ガリウムのように ni が小さいときは再結合電流が勝ち、n は 2 に近づく。</source>
-        <translation>Thin lines: n = 1 (diffusion current of the neutral regions only, ideal diode) and n = 2 (recombination current in the depletion region only).
-Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/Vt) takes off the reverse part, so an ideal diode gives 1 also near 0 V. Recombination is strong only in the narrow band of the depletion region where n and p are alike, so for silicon at the defaults n peaks near 1.3 at low voltage and does not approach 2; in the middle, diffusion wins and it is close to 1; at high voltage, high injection and resistance make it larger. At lower temperature (the diffusion current falls with ni², the recombination current only with ni), with shorter lifetimes, or where ni is small as in gallium arsenide, the recombination current wins and n approaches 2.</translation>
-    </message>
-    <message>
-        <source>破線: 熱平衡（0 V）の密度。縦の一点鎖線: 空乏近似の空乏層端 −xp と xn。
-実線: 印加電圧での数値解。空乏層端は急ではなくデバイ長ほどでなめらかにつながり、順方向では注入された少数キャリアが中性領域で再結合しながら減り、逆方向では接合近くの少数キャリアが引き抜かれる。</source>
-        <translation>Dashed: densities in thermal equilibrium (0 V). Vertical dash-dot lines: depletion edges −xp and xn of the depletion approximation.
-Solid: numerical solution at the applied voltage. The depletion edges are not abrupt but blend smoothly over about a Debye length; in forward bias the injected minority carriers fall off as they recombine in the neutral regions, and in reverse bias the minority carriers near the junction are drawn out.</translation>
-    </message>
-    <message>
-        <source>薄い線: 空乏近似の理想バンド図（フェルミ準位は中性領域ごとに一定で、空乏層の中にはない）。
-実線: 数値解の Ec, Ev と擬フェルミ準位 Efn, Efp。電圧をかけると二つの擬フェルミ準位が電圧の分だけ分かれ、空乏層内ではほぼ平らで、中性領域で少数キャリアが再結合するにつれて近づく。</source>
-        <translation>Thin lines: ideal band diagram of the depletion approximation (the Fermi level is constant in each neutral region and is not drawn inside the depletion region).
-Solid: Ec, Ev and the quasi-Fermi levels Efn, Efp of the numerical solution. Under an applied voltage the two quasi-Fermi levels split by that voltage, stay nearly flat in the depletion region and draw together as minority carriers recombine in the neutral regions.</translation>
-    </message>
-    <message>
-        <source>破線: 空乏近似（空乏層内は多数キャリアが完全になく、外は中性。接合の詳細と同じ曲線）。
-実線: 数値解。空乏層端はデバイ長ほどの幅でなめらかにつながるため、電界の最大値と空乏層幅は少し小さい。左の軸が ρ/q、右の軸が E。</source>
-        <translation>Dashed: depletion approximation (no majority carriers at all inside the depletion region, neutral outside; the same curves as in Junction details).
-Solid: numerical solution. The depletion edges blend smoothly over about a Debye length, so the peak field and the depletion width are slightly smaller. Left axis ρ/q, right axis E.</translation>
-    </message>
-    <message>
-        <source>理想ダイオードは空乏層内で Jn と Jp がそれぞれ一定と仮定する。
-数値解: 和 J = Jn + Jp はどこでも同じ（電流の保存）。中性領域では少数キャリアの拡散電流が再結合によって多数キャリアの電流に受け渡され、空乏層内の再結合は空乏層の中でも受け渡しを起こす。</source>
-        <translation>The ideal diode assumes that Jn and Jp are each constant in the depletion region.
-Numerical solution: the sum J = Jn + Jp is the same everywhere (current conservation). In the neutral regions recombination hands the minority-carrier diffusion current over to the majority-carrier current, and recombination in the depletion region makes this hand-over happen inside the depletion region too.</translation>
-    </message>
-    <message>
-        <source>数値解の条件</source>
-        <translation>Numerical solution settings</translation>
-    </message>
-    <message>
-        <source>空乏層内の再結合</source>
-        <translation>Recombination in the depletion region</translation>
-    </message>
-    <message>
-        <source>外すと空乏近似の空乏層（−xp … xn）の中では再結合も生成も起こらない: 理想ダイオードの極限</source>
-        <translation>Unchecked: no recombination or generation inside the depletion region of the depletion approximation (−xp … xn): the ideal-diode limit</translation>
-    </message>
-    <message>
-        <source>p 側の長さ Wp [µm]</source>
-        <translation>p-side length Wp [µm]</translation>
-    </message>
-    <message>
-        <source>n 側の長さ Wn [µm]</source>
-        <translation>n-side length Wn [µm]</translation>
-    </message>
-    <message>
-        <source>位置のグラフを接触まで表示</source>
-        <translation>Show position charts out to the contacts</translation>
-    </message>
-    <message>
-        <source>計算中 %p%</source>
-        <translation>Calculating %p%</translation>
-    </message>
-    <message>
-        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V の数値解（メッシュ %5 点）</source>
-        <translation>Numerical solution for Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V (mesh of %5 points)</translation>
-    </message>
-    <message>
-        <source>計算を押すと、その入力の数値解をここに示す。</source>
-        <translation>Press Calculate to show the numerical solution for those inputs here.</translation>
-    </message>
-    <message>
-        <source>表示中のグラフと値は前の入力のものです。</source>
-        <translation>The charts and values shown are for the previous inputs.</translation>
-    </message>
 </context>
 <context>
     <name>ValueNames</name>
@@ -1405,6 +1490,34 @@ Numerical solution: the sum J = Jn + Jp is the same everywhere (current conserva
     <message>
         <source>p側の正孔密度 pp0</source>
         <translation>Hole density of the p side pp0</translation>
+    </message>
+    <message>
+        <source>短絡電流</source>
+        <translation>short-circuit current</translation>
+    </message>
+    <message>
+        <source>開放電圧</source>
+        <translation>open-circuit voltage</translation>
+    </message>
+    <message>
+        <source>曲線因子</source>
+        <translation>fill factor</translation>
+    </message>
+    <message>
+        <source>最大出力</source>
+        <translation>maximum power</translation>
+    </message>
+    <message>
+        <source>変換効率</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの短絡電流</source>
+        <translation>ideal diode&apos;s short-circuit current</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの開放電圧</source>
+        <translation>ideal diode&apos;s open-circuit voltage</translation>
     </message>
 </context>
 <context>

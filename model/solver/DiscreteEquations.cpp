@@ -173,6 +173,45 @@ private:
     double total_ = 0.0;
 };
 
+// Whether `unknown` at contact node `node` is the minority carrier's
+// potential of a contact with a finite surface recombination velocity.
+bool FreeAtContact(const DiscreteState& s, int node, int unknown)
+{
+    if (node == 0) return unknown == ElectronRow && std::isfinite(s.Junction.PContactVelocity);
+    return unknown == HoleRow && std::isfinite(s.Junction.NContactVelocity);
+}
+
+// The minority carriers leaving through a contact of finite surface
+// recombination velocity S. At the p contact, whose holes and ψ hold their
+// contact values, n = n0·exp(ψ − ψc − V − u) with u the electron offset
+// (φn = V + u there) and ψc + V the contact's ψ; electrons leaving towards
+// −x carry jn(−½) = S·(n − n0) = S·n0·expm1(ψ − ψc − V − u), which the
+// electron equation jn(½) − jn(−½) − r·W + g = 0 takes off. At the n contact
+// p = p0·exp(u − (ψ − ψn)), holes leaving towards +x carry
+// jp(N − ½) = S·p0·expm1(u − (ψ − ψn)), added to the hole equation
+// jp(N − ½) − jp(N − 3/2) + r·W − g = 0. Both vanish in equilibrium exactly.
+void AddSurfaceRecombination(const DiscreteState& s, const std::vector<double>& u, Assembly& out)
+{
+    const ScaledJunction& j = s.Junction;
+    if (std::isfinite(j.PContactVelocity)) {
+        const double n0 = std::exp(j.PContactPotential + j.LogIntrinsicDensity[0]);
+        const double excess = std::expm1(u[Index(0, Psi)] - j.PContactPotential - s.Bias - u[Index(0, ElectronRow)]);
+        const double n = n0 * (excess + 1);
+        out.Value(Index(0, ElectronRow), -j.PContactVelocity * n0 * excess);
+        out.Slope(Index(0, ElectronRow), Index(0, Psi), -j.PContactVelocity * n);
+        out.Slope(Index(0, ElectronRow), Index(0, ElectronRow), j.PContactVelocity * n);
+    }
+    if (std::isfinite(j.NContactVelocity)) {
+        const int last = j.Nodes() - 1;
+        const double p0 = std::exp(j.LogIntrinsicDensity[last] - j.NContactPotential);
+        const double excess = std::expm1(u[Index(last, HoleRow)] - (u[Index(last, Psi)] - j.NContactPotential));
+        const double p = p0 * (excess + 1);
+        out.Value(Index(last, HoleRow), j.NContactVelocity * p0 * excess);
+        out.Slope(Index(last, HoleRow), Index(last, HoleRow), j.NContactVelocity * p);
+        out.Slope(Index(last, HoleRow), Index(last, Psi), -j.NContactVelocity * p);
+    }
+}
+
 }  // namespace
 
 bool FollowsBias(const DiscreteState& state, int index)
@@ -287,17 +326,21 @@ void AssembleEquations(const DiscreteState& state, const std::vector<double>& u,
     }
 
     // The contacts: each unknown equals its contact value; only ψ at the p
-    // contact moves with the bias.
+    // contact moves with the bias. A minority carrier with a finite surface
+    // recombination velocity keeps its continuity equation over the contact's
+    // half control volume instead, with the flux through the surface.
     std::vector<double> contact = u;
     ApplyContacts(state, contact);
     for (int node : {0, nodes - 1}) {
         for (int unknown = 0; unknown < UnknownsPerNode; ++unknown) {
             const int row = Index(node, unknown);
+            if (FreeAtContact(state, node, unknown)) continue;
             residual[row] = u[row] - contact[row];
             if (jacobian) jacobian->SetIdentityRow(row);
             if (biasSlope) (*biasSlope)[row] = row == Index(0, Psi) ? -1.0 : 0.0;
         }
     }
+    AddSurfaceRecombination(state, u, out);
 }
 
 std::vector<double> StoredCarriers(const DiscreteState& state, const std::vector<double>& u)

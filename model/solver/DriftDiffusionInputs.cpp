@@ -34,6 +34,8 @@ void CheckInputs(const DriftDiffusionInputs& inputs, const SolverSettings& setti
     for (const auto& p : positive)
         if (!(p.value > 0 && std::isfinite(p.value)))
             throw BandwellError(std::string(p.name) + "が正の有限な値ではありません");
+    for (const double velocity : {inputs.SurfaceRecombinationP, inputs.SurfaceRecombinationN})
+        if (!(velocity >= 0)) throw BandwellError("表面再結合速度が 0 以上の値ではありません");
     if (settings.MeshRefinement < 1 || settings.MaxNewtonIterations < 1 || settings.MaxStepHalvings < 0 ||
         settings.MaxBiasSteps < 1)
         throw BandwellError("ドリフト拡散計算の設定が範囲外です");

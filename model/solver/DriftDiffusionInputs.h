@@ -2,6 +2,7 @@
 
 #include "JunctionRecords.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -9,8 +10,8 @@ class GenerationTerm;
 
 // What the drift–diffusion solution of the abrupt junction is computed from.
 // The p side runs from -LengthP to 0 with acceptors, the n side from 0 to
-// LengthN with donors; both ends are ideal ohmic contacts, the bias on the
-// p contact and the n contact at 0 V.
+// LengthN with donors; both ends are ohmic contacts, the bias on the p
+// contact and the n contact at 0 V.
 
 enum class RecombinationRegion {
     Everywhere,           // Shockley–Read–Hall recombination on the whole device
@@ -25,6 +26,15 @@ struct DriftDiffusionInputs {
     double LengthP = 0.0;          // Wp, m: length of the p side
     double LengthN = 0.0;          // Wn, m: length of the n side
     RecombinationRegion Recombination = RecombinationRegion::Everywhere;
+    // The surface recombination velocity of the minority carriers at each
+    // contact (m/s): electrons at the p contact, holes at the n contact. The
+    // majority carriers stay at the contact's equilibrium and the minority
+    // carriers leave it at Jn = q·S·(n − n0) (p contact, towards −x) and
+    // Jp = q·S·(p − p0) (n contact, towards +x). Infinite, the default, is
+    // the ideal ohmic contact, which holds the minority carriers at n0 and
+    // p0 too; zero is a contact that takes no minority carriers.
+    double SurfaceRecombinationP = INFINITY;
+    double SurfaceRecombinationN = INFINITY;
     // Sources of electron–hole pairs added to the continuity equations
     // (GenerationTerm.h); none by default.
     std::vector<std::shared_ptr<const GenerationTerm>> Generation;
@@ -47,6 +57,7 @@ struct SolverSettings {
 };
 
 // Throws BandwellError when an input is outside what the solver accepts:
-// densities, area and lengths positive and finite, settings at least 1,
-// every generation term given.
+// densities, area and lengths positive and finite, surface recombination
+// velocities zero or more (infinite allowed), settings at least 1, every
+// generation term given.
 void CheckInputs(const DriftDiffusionInputs& inputs, const SolverSettings& settings);

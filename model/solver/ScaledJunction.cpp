@@ -47,6 +47,8 @@ ScaledJunction ScaleJunction(const DriftDiffusionInputs& inputs, const std::vect
     // asinh(N/(2·ni)) from N/ni itself, 1e40 and more at 77 K, well within range.
     j.PContactPotential = -std::asinh(inputs.AcceptorDensity / c.IntrinsicDensity / 2);
     j.NContactPotential = std::asinh(inputs.DonorDensity / c.IntrinsicDensity / 2);
+    j.PContactVelocity = inputs.SurfaceRecombinationP * time / j.Length;
+    j.NContactVelocity = inputs.SurfaceRecombinationN * time / j.Length;
     const double donors = inputs.DonorDensity / j.DensityUnit;
     const double acceptors = inputs.AcceptorDensity / j.DensityUnit;
 

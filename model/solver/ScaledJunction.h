@@ -47,6 +47,11 @@ struct ScaledJunction {
     // n − p = N and n·p = ni², so ψ = asinh(N/(2·ni)) with n = ni·exp(ψ − φn).
     double PContactPotential = 0.0;
     double NContactPotential = 0.0;
+    // The minority carriers' surface recombination velocities at the p and
+    // the n contact in units of Length/Time (DriftDiffusionInputs); infinite:
+    // the ideal ohmic contact.
+    double PContactVelocity = 0.0;
+    double NContactVelocity = 0.0;
 
     int Nodes() const { return static_cast<int>(Position.size()); }
 };

@@ -3,6 +3,7 @@
 #include "application/BandwellApplication.h"
 #include "BandwellError.h"
 #include "commandline/CommandLineExport.h"
+#include "commandline/LightOptions.h"
 #include "ConditionValues.h"
 #include "application/ErrorBox.h"
 #include "InputRanges.h"
@@ -12,6 +13,7 @@
 #include "JunctionDetails.h"
 #include "DriftDiffusionSweep.h"
 #include "NumericalRun.h"
+#include "SolarCellTables.h"
 #include "NumberText.h"
 #include "export/ResultFiles.h"
 #include "export/SaveFile.h"
@@ -87,6 +89,7 @@ public:
         parser.addOption(lengthP);
         parser.addOption(lengthN);
         parser.addOption(idealDepletion);
+        light.AddTo(parser);
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
@@ -115,7 +118,8 @@ public:
             return QCoreApplication::translate("CommandLine", "--format は --export と共に指定してください");
         if (parser.isSet(exportTo) && parser.value(exportTo).isEmpty())
             return QCoreApplication::translate("CommandLine", "--export のフォルダが空です");
-        if (!parser.isSet(solve) &&
+        if (const QString error = light.Check(parser); !error.isEmpty()) return error;
+        if (!parser.isSet(solve) && !light.Requested(parser) &&
             (parser.isSet(lengthP) || parser.isSet(lengthN) || parser.isSet(idealDepletion)))
             return QCoreApplication::translate("CommandLine", "--length-p, --length-n, --ideal-depletion は --solve と共に指定してください");
         for (const QCommandLineOption* length : {&lengthP, &lengthN}) {
@@ -153,6 +157,7 @@ public:
                                QStringLiteral("UM")};
     QCommandLineOption idealDepletion{QStringLiteral("ideal-depletion"),
                                       QCoreApplication::translate("CommandLine", "--solve で空乏層 (-xp … xn) 内の再結合を止める")};
+    LightOptions light;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "この説明を表示する")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QCoreApplication::translate("CommandLine", "バージョンを表示する")};
@@ -261,14 +266,20 @@ double SolveBias(const Options& options)
 
 // The drift–diffusion solution of the junction the calculation used, at the
 // bias asked for; with the sweep when the tables are to be written.
-NumericalRun Solve(const Options& options, const JunctionModel& model, bool withSweep)
+// The drift–diffusion solver's inputs for the junction the calculation used.
+DriftDiffusionInputs SolverInputs(const Options& options, const JunctionModel& model)
 {
     const JunctionParameters& p = model.Parameters;
     DriftDiffusionInputs inputs = LongJunction(model.Constants, p.DonorDensity, p.AcceptorDensity, p.JunctionArea);
     if (options.parser.isSet(options.lengthP)) inputs.LengthP = units::FromMicrometre(options.parser.value(options.lengthP).toDouble());
     if (options.parser.isSet(options.lengthN)) inputs.LengthN = units::FromMicrometre(options.parser.value(options.lengthN).toDouble());
     if (options.parser.isSet(options.idealDepletion)) inputs.Recombination = RecombinationRegion::OutsideIdealDepletion;
-    return RunNumerically(inputs, SolveBias(options), withSweep);
+    return inputs;
+}
+
+NumericalRun Solve(const Options& options, const JunctionModel& model, bool withSweep)
+{
+    return RunNumerically(SolverInputs(options, model), SolveBias(options), withSweep);
 }
 
 void SaveNumericalTables(const QString& folder, const NumericalRun& numerical, const JunctionModel& model)
@@ -348,6 +359,15 @@ int RunCommandLine(int argc, char** argv)
                               .arg(QString::fromStdString(FormatNumberText(numerical->AtBias.Bias)),
                                    QString::fromStdString(FormatNumberText(model.Parameters.Bias))));
     }
+    std::optional<SolarCellRun> cell;
+    if (options.light.Requested(options.parser)) {
+        try {
+            cell = RunLightOptions(options.light, options.parser, SolverInputs(options, model), model);
+        } catch (const BandwellError& error) {
+            return BadInput(error);
+        }
+        AppendNewValues(values, SolarCellValues(*cell));
+    }
     if (!options.parser.isSet(options.exportTo)) {
         PutConditionsFirst(options, conditions, values);
         Print(stdout, ValueLines(values));
@@ -365,6 +385,10 @@ int RunCommandLine(int argc, char** argv)
         if (numerical) {
             SaveNumericalTables(options.parser.value(options.exportTo), *numerical, model);
             AppendNewValues(values, WithTranslatedNotes(NumericalValues(*numerical)));
+        }
+        if (cell) {
+            SaveSolarCellTables(options.parser.value(options.exportTo), *cell, model);
+            AppendNewValues(values, SolarCellValues(*cell));
         }
     } catch (const WriteError& error) {
         Print(stderr, TranslatedMessage(error) + '\n');

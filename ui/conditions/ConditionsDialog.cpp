@@ -9,6 +9,7 @@
 #include "Curves.h"
 #include "application/HandlerGuard.h"
 #include "fonts/JapaneseFont.h"
+#include "language/Retranslate.h"
 #include "Material.h"
 #include "NumberText.h"
 #include "TemperatureScan.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +36,12 @@ constexpr int TextPixels = 12;
 constexpr QRgb Red = colours::Red;
 constexpr QRgb Blue = colours::Blue;
 constexpr QRgb Black = 0xFF000000;
+
+// The box's materials in their order, with their names.
+constexpr std::pair<Material, const char*> MaterialNames[] = {
+    {Material::Silicon, QT_TRANSLATE_NOOP("TFormConditions", "シリコン")},
+    {Material::Germanium, QT_TRANSLATE_NOOP("TFormConditions", "ゲルマニウム")},
+    {Material::GalliumArsenide, QT_TRANSLATE_NOOP("TFormConditions", "ヒ化ガリウム")}};
 
 // U+3000 before the unit, as in the main window's titles.
 const AxisSettings TemperatureAxis{false, MinimumTemperature, MaximumTemperature, 1.0, false,
@@ -91,23 +99,23 @@ QCPRange DataRange(QCustomPlot& plot, bool logarithmic)
 TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormConditions"));
-    setWindowTitle(tr("条件"));
     setFont(JapaneseFont(TextPixels));
 
     material_ = new QComboBox(this);
     material_->setObjectName(QStringLiteral("ComboMaterial"));
-    material_->addItem(tr("シリコン"), static_cast<int>(Material::Silicon));
-    material_->addItem(tr("ゲルマニウム"), static_cast<int>(Material::Germanium));
-    material_->addItem(tr("ヒ化ガリウム"), static_cast<int>(Material::GalliumArsenide));
+    for (const auto& [material, name] : MaterialNames) material_->addItem(QString(), static_cast<int>(material));
     temperature_ = new QLineEdit(this);
     temperature_->setObjectName(QStringLiteral("EditTemperature"));
     temperature_->setFont(NumberFont(TextPixels + 4));
-    temperature_->setToolTip(tr("77 〜 500 K。↑↓ で 1 K、Shift で 10 K"));
     temperature_->installEventFilter(this);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("材料"), material_);
-    form->addRow(tr("温度 [K]"), temperature_);
+    materialLabel_ = new QLabel(this);
+    materialLabel_->setBuddy(material_);
+    form->addRow(materialLabel_, material_);
+    temperatureLabel_ = new QLabel(this);
+    temperatureLabel_->setBuddy(temperature_);
+    form->addRow(temperatureLabel_, temperature_);
 
     voltageChart_ = new QCustomPlot(this);
     voltageChart_->setObjectName(QStringLiteral("ChartTemperatureVoltage"));
@@ -126,7 +134,7 @@ TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
     for (QCustomPlot* plot : {voltageChart_, currentChart_}) plot->setMinimumSize(360, 240);
 
     voltageCaption_ = new QLabel(this);
-    auto* currentCaption = new QLabel(tr("赤: 飽和電流 Is(T)（対数軸）"), this);
+    currentCaption_ = new QLabel(this);
     // The notes' texts are set with each redraw, in the language of the moment.
     freezeOutNote_ = new QLabel(this);
     freezeOutNote_->setObjectName(QStringLiteral("NoteFreezeOut"));
@@ -136,9 +144,17 @@ TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
     intrinsicNote_->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Apply)->setText(tr("適用"));
     buttons->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("ButtonApply"));
-    buttons->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
+    // The box gives its buttons Qt's own texts again at a switch of language,
+    // before the buttons themselves hear of it: they take ours after.
+    const std::pair<QDialogButtonBox::StandardButton, const char*> texts[] = {
+        {QDialogButtonBox::Apply, QT_TR_NOOP("適用")}, {QDialogButtonBox::Close, QT_TR_NOOP("閉じる")}};
+    for (const auto& [which, text] : texts) {
+        QPushButton* button = buttons->button(which);
+        const auto retranslate = [button, text = text] { button->setText(tr(text)); };
+        retranslate();
+        OnLanguageChange(*button, retranslate);
+    }
     connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, Guarded([this] { Apply(); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Enter in the field applies; no button is the dialog's default.
@@ -151,7 +167,7 @@ TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(voltageCaption_);
     layout->addWidget(voltageChart_, 1);
-    layout->addWidget(currentCaption);
+    layout->addWidget(currentCaption_);
     layout->addWidget(currentChart_, 1);
     layout->addWidget(freezeOutNote_);
     layout->addWidget(intrinsicNote_);
@@ -160,7 +176,32 @@ TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
     junction_.DonorDensity = 1e21;
     junction_.AcceptorDensity = 1e21;
     junction_.JunctionArea = 1e-6;
+    Retranslate();
     ShowConditions({});
+}
+
+void TFormConditions::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TFormConditions::Retranslate()
+{
+    setWindowTitle(tr("条件"));
+    for (int i = 0; i < material_->count(); ++i) material_->setItemText(i, tr(MaterialNames[i].second));
+    temperature_->setToolTip(tr("77 〜 500 K。↑↓ で 1 K、Shift で 10 K"));
+    materialLabel_->setText(tr("材料"));
+    temperatureLabel_->setText(tr("温度 [K]"));
+    currentCaption_->setText(tr("赤: 飽和電流 Is(T)（対数軸）"));
+    ShowVoltageCaption();
+    if (shownConditions_) ShowNotes(*shownConditions_, shownJunction_);
+}
+
+void TFormConditions::ShowVoltageCaption()
+{
+    voltageCaption_->setText(tr("赤: 拡散電位 Vbi(T)　青: 電流 %1 A での順方向電圧 V(T)")
+                                 .arg(QString::fromStdString(FormatNumberText(current_))));
 }
 
 void TFormConditions::ShowConditions(const CalculationConditions& conditions)
@@ -267,8 +308,14 @@ void TFormConditions::Redraw()
         navigator.ResetZoom();
     }
 
-    voltageCaption_->setText(tr("赤: 拡散電位 Vbi(T)　青: 電流 %1 A での順方向電圧 V(T)")
-                                 .arg(QString::fromStdString(FormatNumberText(current_))));
+    ShowVoltageCaption();
+    ShowNotes(chosen, at);
+}
+
+void TFormConditions::ShowNotes(const CalculationConditions& chosen, const JunctionParameters& at)
+{
+    shownConditions_ = chosen;
+    shownJunction_ = at;
     // The notes as the value lines carry them, the freeze-out with its fractions.
     std::map<std::string, QString> notes;
     for (const ShownValue& value : ConditionNoteValues(chosen, at))

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QCustomPlot;
@@ -31,6 +32,8 @@ public:
     // The junction the charts are drawn for (densities and area in SI) and the
     // forward current (A, > 0) of the V(T) curve.
     void ShowJunction(const JunctionParameters& parameters, double current);
+    // The junction the charts and notes are drawn for.
+    const JunctionParameters& Junction() const { return junction_; }
 
     // Reads the temperature text (clamped to 77 … 500 K and written back) and
     // applies. A text that is not a number throws EConvertError and changes nothing.
@@ -45,22 +48,35 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The material of the box and the temperature last applied or stepped to.
     CalculationConditions Chosen() const;
     void Step(int kelvins);
     void Redraw();
+    // The dialog's texts in the chosen language.
+    void Retranslate();
+    void ShowVoltageCaption();
+    // The notes that apply to the conditions and junction of the charts, in
+    // the language of the moment (freeze-out with the ionised fractions, near
+    // intrinsic); kept to be shown again at a switch of language.
+    void ShowNotes(const CalculationConditions& chosen, const JunctionParameters& at);
 
     QComboBox* material_ = nullptr;
     QLineEdit* temperature_ = nullptr;
     QCustomPlot* voltageChart_ = nullptr;
     QCustomPlot* currentChart_ = nullptr;
+    QLabel* materialLabel_ = nullptr;
+    QLabel* temperatureLabel_ = nullptr;
     QLabel* voltageCaption_ = nullptr;
+    QLabel* currentCaption_ = nullptr;
     QLabel* freezeOutNote_ = nullptr;
     QLabel* intrinsicNote_ = nullptr;
     std::function<void(const CalculationConditions&)> apply_;
     JunctionParameters junction_;
     double current_ = 1e-4;
     double lastTemperature_ = ReferenceTemperature;
+    std::optional<CalculationConditions> shownConditions_;
+    JunctionParameters shownJunction_;
 };

@@ -1,86 +1,60 @@
 #include "details/JunctionDetailsLink.h"
 
-#include "charts/AfterChartsPainted.h"
 #include "details/JunctionDetailsWindow.h"
-#include "language/Retranslate.h"
-#include "scaling/WindowScale.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QWidget>
 
-JunctionDetailsLink::JunctionDetailsLink(QWidget& mainWindow, std::vector<QCustomPlot*> mainCharts)
-    // The main charts are drawn first; the details follow.
-    : afterMainCharts_(std::make_unique<AfterChartsPainted>(mainWindow, std::move(mainCharts), [this] { ShowInWindow(); },
-                                                            nullptr))
+JunctionDetailsLink::JunctionDetailsLink(const FollowedWindow& followed)
+    : chartMenuActions_(followed.ChartMenuActions),
+      follower_(
+          followed, {"ActionJunctionDetails", "JunctionDetails", QT_TRANSLATE_NOOP("JunctionDetails", "接合の詳細..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_D)},
+          [this] {
+              auto window = std::make_unique<TFormJunctionDetails>();
+              window->SetChartMenuActions(chartMenuActions_);
+              // Pinned first, so that the charts start at ranges that hold both runs.
+              window->ShowPinnedRun(pinned_);
+              return window;
+          },
+          [this] { ShowInWindow(); })
 {
-    open_ = new QAction(&mainWindow);
-    const auto retranslate = [action = open_] {
-        action->setText(QCoreApplication::translate("JunctionDetails", "接合の詳細..."));
-    };
-    retranslate();
-    OnLanguageChange(mainWindow, retranslate);
-    open_->setObjectName(QStringLiteral("ActionJunctionDetails"));
-    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    open_->setShortcutVisibleInContextMenu(true);
-    mainWindow.addAction(open_);
 }
 
 JunctionDetailsLink::~JunctionDetailsLink() = default;
 
-void JunctionDetailsLink::Open()
+TFormJunctionDetails* JunctionDetailsLink::Window() const
 {
-    if (!window_) {
-        // A window of its own, not a child: it stays open beside the main window.
-        window_ = std::make_unique<TFormJunctionDetails>();
-        window_->SetChartMenuActions(chartMenuActions_);
-        // Pinned first, so that the charts start at ranges that hold both runs.
-        window_->ShowPinnedRun(pinned_);
-        ShowInWindow();
-        // The scale keys, and a start that fits the screen, as the main window's.
-        (new WindowScale(*window_))->StartAtWantedScale();
-    }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
-}
-
-void JunctionDetailsLink::SetChartMenuActions(QList<QAction*> actions)
-{
-    chartMenuActions_ = std::move(actions);
-    if (window_) window_->SetChartMenuActions(chartMenuActions_);
+    return static_cast<TFormJunctionDetails*>(follower_.Window());
 }
 
 void JunctionDetailsLink::RunCompleted(const JunctionModel& model)
 {
     run_ = SnapshotOf(model);
-    if (window_) afterMainCharts_->Schedule();
+    follower_.ShowRunAfterMainCharts();
 }
 
-void JunctionDetailsLink::Clear()
+void JunctionDetailsLink::Cleared()
 {
     run_.reset();
-    afterMainCharts_->Cancel();
-    ShowInWindow();
+    follower_.ShowRunNow();
 }
 
-void JunctionDetailsLink::Pin()
+void JunctionDetailsLink::Pinned()
 {
     pinned_ = run_;
-    if (window_) window_->ShowPinnedRun(pinned_);
+    if (Window()) Window()->ShowPinnedRun(pinned_);
 }
 
-void JunctionDetailsLink::Unpin()
+void JunctionDetailsLink::Unpinned()
 {
     pinned_.reset();
-    if (window_) window_->ShowPinnedRun(pinned_);
+    if (Window()) Window()->ShowPinnedRun(pinned_);
 }
 
 void JunctionDetailsLink::ShowInWindow()
 {
-    if (!window_) return;
-    if (run_) window_->ShowRun(*run_);
-    else window_->ShowNoRun();
+    if (run_) Window()->ShowRun(*run_);
+    else Window()->ShowNoRun();
 }
 
 void JunctionDetailsLink::AppendValues(std::vector<ShownValue>& values) const
@@ -93,6 +67,7 @@ void JunctionDetailsLink::AppendCharts(std::vector<ExportChart>& charts) const
 {
     if (!run_) return;
     std::vector<ChartData> data = DetailChartsWithPinned(*run_, pinned_);
+    TFormJunctionDetails* window = Window();
     for (std::size_t i = 0; i < data.size(); ++i)
-        charts.push_back({std::move(data[i]), window_ ? &window_->ChartPlot(static_cast<int>(i)) : nullptr});
+        charts.push_back({std::move(data[i]), window ? &window->ChartPlot(static_cast<int>(i)) : nullptr});
 }

@@ -9,6 +9,7 @@
 #include "fonts/JapaneseFont.h"
 #include "help/HelpWindow.h"
 #include "language/ModelTexts.h"
+#include "numbers/NumbersPanel.h"
 #include "NumberText.h"
 #include "charts/PinnedRun.h"
 #include "export/ResultFiles.h"
@@ -167,26 +168,7 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(JapaneseFont(TextPixels));
 
-    auto* values = new QGridLayout;
-    values->setHorizontalSpacing(10);
-    values->setVerticalSpacing(6);
-    const std::vector<ShownValue> placeholders = JunctionDetailPlaceholders(NoValue);
-    for (int row = 0; row < static_cast<int>(placeholders.size()); ++row) {
-        const ShownValue& value = placeholders[static_cast<std::size_t>(row)];
-        QLabel* name = NewLabel(QString(), this);
-        values->addWidget(name, row, 0);
-        nameLabels_.push_back(name);
-        QLabel* text = NewLabel(QString(), this);
-        text->setObjectName(QString::fromStdString(value.Key));
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        text->setCursor(Qt::IBeamCursor);
-        text->setMinimumWidth(150);
-        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values->addWidget(text, row, 1);
-        valueLabels_.push_back(text);
-        values->addWidget(NewLabel(QString::fromStdString(value.Unit), this), row, 2);
-    }
-    values->setRowStretch(static_cast<int>(placeholders.size()), 1);
+    values_ = new NumbersPanel(JunctionDetailPlaceholders(NoValue), {10, 150}, this);
 
     auto* charts = new QGridLayout;
     charts->setSpacing(0);
@@ -216,7 +198,7 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
     auto* numbers = new QWidget(this);
     auto* columns = new QHBoxLayout(numbers);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addLayout(values);
+    columns->addWidget(values_);
     columns->addLayout(charts, 1);
     auto* worked = new QWidget(this);
     auto* workedLayout = new QVBoxLayout(worked);
@@ -277,11 +259,7 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
 void TFormJunctionDetails::Retranslate()
 {
     setWindowTitle(tr("接合の詳細"));
-    const std::vector<ShownValue> names = WithTranslatedNames(JunctionDetailPlaceholders(NoValue));
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        nameLabels_[i]->setText(QString::fromStdString(names[i].Name));
-        valueLabels_[i]->setAccessibleName(QString::fromStdString(names[i].Name));
-    }
+    ShowInputs();
     for (int k = 0; k < ChartCount; ++k)
         ChartPlot(k).setAccessibleName(
             QCoreApplication::translate("ChartPanels", DetailCharts()[static_cast<std::size_t>(k)].Left.Title));
@@ -345,8 +323,8 @@ TFormJunctionDetails::~TFormJunctionDetails() = default;
 void TFormJunctionDetails::ShowRun(const CompletedRun& run)
 {
     run_ = run;
-    inputs_->setText(tr("計算条件: %1").arg(InputsText(run)));
-    ShowValues(JunctionDetailValues(run, Infinity));
+    ShowInputs();
+    values_->Show(JunctionDetailValues(run, Infinity));
     runCharts_ = JunctionDetailCharts(run);
     for (int k = 0; k < ChartCount; ++k) {
         const ChartData& chart = runCharts_[static_cast<std::size_t>(k)];
@@ -365,8 +343,8 @@ void TFormJunctionDetails::ShowNoRun()
 {
     run_.reset();
     runCharts_.clear();
-    inputs_->setText(tr("計算条件: %1").arg(QString::fromUtf8(NoValue)));
-    ShowValues(JunctionDetailPlaceholders(NoValue));
+    ShowInputs();
+    values_->Show(JunctionDetailPlaceholders(NoValue));
     for (int k = 0; k < ChartCount; ++k) {
         QCustomPlot& plot = ChartPlot(k);
         for (int g = 0; g < plot.graphCount(); ++g) plot.graph(g)->data()->clear();
@@ -432,20 +410,9 @@ void TFormJunctionDetails::SetHomeRanges()
     }
 }
 
-void TFormJunctionDetails::ShowValues(const std::vector<ShownValue>& values)
-{
-    shown_ = values;
-    for (std::size_t i = 0; i < values.size(); ++i) valueLabels_[i]->setText(QString::fromStdString(values[i].Text));
-}
+void TFormJunctionDetails::ShowInputs() { inputs_->setText(tr("計算条件: %1").arg(RunInputsText())); }
 
-QString TFormJunctionDetails::ValuesText() const
-{
-    QString text;
-    for (const ShownValue& value : shown_)
-        text += QCoreApplication::translate("ValueNames", value.Name.c_str()) +
-                QString::fromStdString("\t" + value.Text + "\t" + value.Unit + "\n");
-    return text;
-}
+QString TFormJunctionDetails::ValuesText() const { return values_->ValuesText(); }
 
 void TFormJunctionDetails::CopyValues() const { QGuiApplication::clipboard()->setText(ValuesText()); }
 

@@ -18,6 +18,7 @@ class QCPCurve;
 class QCPItemText;
 class QCustomPlot;
 class QLabel;
+class NumbersPanel;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
@@ -77,7 +78,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void ShowValues(const std::vector<ShownValue>& values);
+    // "計算条件: …" of the run shown.
+    void ShowInputs();
     // The window's own texts in the chosen language.
     void Retranslate();
     void ShowInterceptText();
@@ -89,7 +91,6 @@ private:
     // The worked formulas of the run shown, in the chosen language.
     void ShowWorkedFormulas();
 
-    std::vector<ShownValue> shown_;
     std::optional<CompletedRun> run_;
     std::optional<CompletedRun> pinned_;
     std::vector<ChartData> runCharts_;  // of run_, empty without
@@ -97,8 +98,7 @@ private:
     std::array<std::vector<QPointer<QCPCurve>>, ChartCount> pinnedCurves_;  // owned by their plots
     QLabel* inputs_ = nullptr;
     QList<QAction*> chartMenuActions_;
-    std::vector<QLabel*> nameLabels_;
-    std::vector<QLabel*> valueLabels_;
+    NumbersPanel* values_ = nullptr;
     LineIntercept intercept_;
     QAction* copyAction_ = nullptr;
     std::array<QCustomPlot*, ChartCount> plots_{};

@@ -4,6 +4,7 @@
 #include "charts/ChartValueTracer.h"
 #include "ConditionValues.h"
 #include "conditions/ConditionsLink.h"
+#include "conditions/ConditionsOnWindow.h"
 #include "conditions/VoltageAxisReach.h"
 #include "window/DepletionEdgeNote.h"
 #include "window/Explanations.h"
@@ -11,7 +12,6 @@
 #include "window/InputStepper.h"
 #include "fonts/JapaneseFont.h"
 #include "details/JunctionDetailsLink.h"
-#include "export/ChartContextMenu.h"
 #include "language/LanguageMenu.h"
 #include "language/ModelTexts.h"
 #include "window/MainWindowScale.h"
@@ -101,13 +101,7 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     connect(ui_->ButtonCalcuationIV, &QPushButton::clicked, this, Guarded([this] { ButtonCalcuationIVClick(); }));
     connect(ui_->ButtonReset, &QPushButton::clicked, this, Guarded([this] { ButtonResetClick(); }));
     connect(ui_->ButtonHTML, &QPushButton::clicked, this, Guarded([this] { ButtonHTMLClick(); }));
-    details_ = std::make_unique<JunctionDetailsLink>(
-        *this, std::vector<QCustomPlot*>{ui_->ChartIV, ui_->ChartLnIV, ui_->ChartEnergyBand, ui_->ChartVoltage});
-    connect(&details_->OpenAction(), &QAction::triggered, this, Guarded([this] { details_->Open(); }));
-    realDiode_ = new RealDiodeLink(*this, {ui_->ChartIV, ui_->ChartLnIV, ui_->ChartEnergyBand, ui_->ChartVoltage});
-    connect(&realDiode_->OpenAction(), &QAction::triggered, this, Guarded([this] { realDiode_->Open(); }));
-
-    conditions_ = new ConditionsLink(*this, model_.Conditions, Guarded([this] { ButtonCalcuationIVClick(); }));
+    conditionsShown_ = std::make_unique<ConditionsOnWindow>(*this, *ui_->Label2);
 
     AddExploringActions();
 
@@ -119,6 +113,7 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     ResultSources sources{this, &model_, {}};
     for (Chart chart : AllCharts) sources.Panels.emplace_back(chart, &ChartPanel(chart));
     results_ = new ResultsOut(std::move(sources), *this);
+    AddFollowers();
     ConnectResultsOut();
     results_->AddChartMenuAction(AttachMainWindowScale(*this, std::move(labelFields)).HighContrastAction());
     explanations_ = new Explanations(*this, *results_, model_);
@@ -128,9 +123,25 @@ TFormBandwell::TFormBandwell(QWidget* parent) : QWidget(parent), ui_(std::make_u
     ui_->ButtonHTML->setFocus();
 }
 
-// The details and the pinned run join what leaves the window: their entries in
-// every chart's menu, the details' numbers and charts after the window's, and
-// the pinned curves in their chart's data.
+// The windows that follow the calculations: the junction details (whose
+// charts' menus end with the window's save and pin entries), the real
+// junction and the conditions dialog.
+void TFormBandwell::AddFollowers()
+{
+    FollowedWindow followed{this, {}, {results_->Shortcuts().SaveEverything, pinAction_, unpinAction_}};
+    for (Chart chart : AllCharts) followed.Charts.push_back(&ChartPanel(chart));
+    details_ = std::make_unique<JunctionDetailsLink>(followed);
+    realDiode_ = std::make_unique<RealDiodeLink>(followed);
+    conditions_ = std::make_unique<ConditionsLink>(
+        followed, [this](const CalculationConditions& conditions) { SetConditions(conditions); },
+        Guarded([this] { ButtonCalcuationIVClick(); }));
+    followers_ = {details_.get(), realDiode_.get(), conditions_.get()};
+}
+
+// The followers and the pinned run join what leaves the window: their entries
+// in every chart's menu, the details' numbers and charts after the window's,
+// the real junction's charts and values file, and the pinned curves in their
+// chart's data.
 void TFormBandwell::ConnectResultsOut()
 {
     results_->AddChartMenuAction(&details_->OpenAction());
@@ -138,8 +149,6 @@ void TFormBandwell::ConnectResultsOut()
     results_->AddChartMenuAction(&conditions_->OpenAction());
     results_->AddChartMenuAction(pinAction_);
     results_->AddChartMenuAction(unpinAction_);
-    // The details' charts offer the same ways out and the pinning, with the same keys.
-    details_->SetChartMenuActions({results_->Shortcuts().SaveEverything, pinAction_, unpinAction_});
     languageMenu_ = CreateLanguageMenu(this, [](Language language) { Guarded([language] { SwitchLanguage(language); })(); });
     results_->AddChartMenuAction(languageMenu_->menuAction());
     results_->AddValues([this](std::vector<ShownValue>& values) { details_->AppendValues(values); });
@@ -158,9 +167,6 @@ void TFormBandwell::ConnectResultsOut()
         realDiode_->AppendCharts(charts);
     });
     results_->AddFiles([this](const QString& folder) { realDiode_->SaveValuesInto(folder); });
-    realDiode_->SetChartMenu([](auto chart, auto run, QWidget* parent, const QPoint& globalPos) {
-        OpenChartContextMenu({std::move(chart), std::move(run)}, {}, parent, globalPos);
-    });
 }
 
 void TFormBandwell::AddExploringActions()
@@ -213,6 +219,9 @@ void TFormBandwell::changeEvent(QEvent* event)
         RetranslateActions();
         ShowRegionCaptions();
         for (const char* name : CaptionLabels) findChild<QLabel*>(name)->adjustSize();
+        // The .ui's title and heading are those of the defaults again.
+        conditionsShown_->Retranslated(model_.Conditions);
+        for (CalculationFollower* follower : followers_) follower->LanguageChanged();
     }
     QWidget::changeEvent(event);
 }
@@ -238,10 +247,8 @@ void TFormBandwell::ButtonCalcuationIVClick()
     const Explanations::Press press(*explanations_);
     RunCalculation(*this, model_);
     ShowRegionCaptions();
-    details_->RunCompleted(model_);
-    conditions_->RunCompleted(model_.Parameters, model_.Results.TotalCurrent);
     results_->RunCompleted();
-    realDiode_->RunCompleted(model_);
+    for (CalculationFollower* follower : followers_) follower->RunCompleted(model_);
     ShowAllSeries();
     for (Chart chart : {Chart::IV, Chart::LnIV})
         FollowDiffusionPotential(ChartPanel(chart), model_.Parameters.DiffusionPotential);
@@ -255,9 +262,8 @@ void TFormBandwell::ButtonResetClick()
 {
     ResetWindow(*this);
     explanations_->Reset();
-    details_->Clear();
     results_->RunCompleted();
-    realDiode_->Clear();
+    for (CalculationFollower* follower : followers_) follower->Cleared();
     UnpinCurves();
     ShowAllSeries();
     for (Chart chart : {Chart::EnergyBand, Chart::Voltage}) ShowDepletionEdgeNote(ChartPanel(chart), false);
@@ -271,7 +277,7 @@ void TFormBandwell::ButtonHTMLClick()
 void TFormBandwell::PinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Pin(ChartPanel(chart), chart, series_);
-    details_->Pin();
+    for (CalculationFollower* follower : followers_) follower->Pinned();
     // Whose curves the grey ones are: the inputs of the run that drew them.
     pinnedInputs_ = InputsLine(results_->ShownValues());
     unpinAction_->setText(tr("ピン留めを外す (%1)").arg(pinnedInputs_));
@@ -283,12 +289,21 @@ void TFormBandwell::PinCurves()
 void TFormBandwell::UnpinCurves()
 {
     for (Chart chart : AllCharts) pinned_.Unpin(ChartPanel(chart), chart);
-    details_->Unpin();
+    for (CalculationFollower* follower : followers_) follower->Unpinned();
     pinnedInputs_.clear();
     unpinAction_->setText(tr("ピン留めを外す"));
     unpinAction_->setEnabled(false);
     for (Chart chart : AllCharts) ChartValueTracer::Of(ChartPanel(chart), chart).SetNote(QString());
 }
+
+void TFormBandwell::SetConditions(const CalculationConditions& conditions)
+{
+    model_.Conditions = conditions;
+    conditionsShown_->Show(conditions);
+    for (CalculationFollower* follower : followers_) follower->ConditionsChanged(conditions);
+}
+
+QLabel& TFormBandwell::ConditionsLine() const { return conditionsShown_->Line(); }
 
 TextField& TFormBandwell::Field(TextId id) { return *fields_.at(id); }
 

@@ -15,16 +15,21 @@ namespace Ui {
 class TFormBandwell;
 }
 class QAction;
+class QLabel;
 class QMenu;
 class QCustomPlot;
+class CalculationFollower;
 class ConditionsLink;
+class ConditionsOnWindow;
 class Explanations;
 class JunctionDetailsLink;
 class RealDiodeLink;
 class ResultsOut;
 
 // The main window: four inputs, their echoes and results, the pictures, the
-// four charts and three buttons. It owns the model state for its whole life.
+// four charts and three buttons. It owns the model state for its whole life,
+// and tells the windows that follow its calculations (CalculationFollower.h)
+// what happens here.
 class TFormBandwell : public QWidget, public CalculationWindow {
     Q_OBJECT
 
@@ -46,8 +51,10 @@ public:
     QCustomPlot& ChartPanel(Chart chart);
     // The junction details: Ctrl+D, the last completed run, the window once opened.
     JunctionDetailsLink& JunctionDetails() { return *details_; }
-    // The material and temperature: Ctrl+T, the dialog, the line that shows them.
+    // The material and temperature: Ctrl+T, the dialog.
     ConditionsLink& Conditions() { return *conditions_; }
+    // The line under the buttons that shows conditions other than silicon at 300 K.
+    QLabel& ConditionsLine() const;
     // The real junction: Ctrl+R, the last run's inputs, the window once opened.
     RealDiodeLink& RealDiode() { return *realDiode_; }
 
@@ -72,6 +79,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Sets the conditions the next calculation uses, shows them here and
+    // tells the followers.
+    void SetConditions(const CalculationConditions& conditions);
     void ShowAllSeries();
     void RetranslateActions();
     // The captions of the two regions' diffusion currents and their number
@@ -79,15 +89,18 @@ private:
     void ShowRegionCaptions();
     void AddExploringActions();
     void ConnectResultsOut();
+    void AddFollowers();
 
     std::unique_ptr<Ui::TFormBandwell> ui_;
     std::map<TextId, std::unique_ptr<TextField>> fields_;
     ChartSeriesSet series_;
     JunctionModel model_;
     std::function<void()> showHomePage_;
+    std::unique_ptr<ConditionsOnWindow> conditionsShown_;
     std::unique_ptr<JunctionDetailsLink> details_;
-    ConditionsLink* conditions_ = nullptr;  // a child of the window
-    RealDiodeLink* realDiode_ = nullptr;  // a child of the window
+    std::unique_ptr<RealDiodeLink> realDiode_;
+    std::unique_ptr<ConditionsLink> conditions_;
+    std::vector<CalculationFollower*> followers_;  // the three above
     PinnedRun pinned_;
     QAction* pinAction_ = nullptr;
     QAction* unpinAction_ = nullptr;

@@ -15,10 +15,11 @@ namespace {
 struct LinearCase {
     JunctionCase junction;
     double bias;  // V
+    double surfaceRecombination = INFINITY;  // m/s, at both contacts
     friend void PrintTo(const LinearCase& c, std::ostream* os)
     {
         PrintTo(c.junction, os);
-        *os << " at " << c.bias << " V";
+        *os << " at " << c.bias << " V, S " << c.surfaceRecombination << " m/s";
     }
 };
 
@@ -116,6 +117,7 @@ protected:
     void SetUp() override
     {
         inputs = Inputs(GetParam().junction);
+        inputs.SurfaceRecombinationP = inputs.SurfaceRecombinationN = GetParam().surfaceRecombination;
         solver = std::make_unique<DriftDiffusionSolver>(inputs);
         solver->MoveTo(GetParam().bias);
     }
@@ -272,6 +274,7 @@ TEST_P(LinearisationAt, ConductanceMatchesTheSolvedCurrents)
 INSTANTIATE_TEST_SUITE_P(Solver, LinearisationAt,
                          testing::Values(LinearCase{{1e15, 1e15}, 0.0}, LinearCase{{1e15, 1e15}, 0.4},
                                          LinearCase{{1e15, 1e15}, -1.0}, LinearCase{{1e18, 1e14}, 0.55},
-                                         LinearCase{{1e14, 1e18}, -0.3}));
+                                         LinearCase{{1e14, 1e18}, -0.3}, LinearCase{{1e15, 1e15}, 0.4, 0.0},
+                                         LinearCase{{1e18, 1e14}, 0.55, 100.0}));
 
 }  // namespace

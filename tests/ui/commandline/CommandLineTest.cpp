@@ -3,6 +3,8 @@
 #include "NumberText.h"
 #include "DriftDiffusionSweep.h"
 #include "NumericalRun.h"
+#include "SolarCellTables.h"
+#include "Units.h"
 #include "export/ResultsOut.h"
 
 #include <QLineEdit>
@@ -106,7 +108,7 @@ private slots:
         QFETCH(QStringList, clamped);
         const auto window = PressedWindow(inputs);
         const Outcome outcome = Run(QStringList{"--values"} + InputArguments(inputs));
-        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.status == 0, outcome.err.constData());
         QCOMPARE(outcome.out.toStdString(), ValueLines(window->Results().ShownValues()));
         QCOMPARE(outcome.out.count('\n'), 25);
         // Key, text and unit on every line.
@@ -134,7 +136,7 @@ private slots:
         environment.remove("WAYLAND_DISPLAY");
         environment.insert("QT_QPA_PLATFORM", "xcb");  // would abort a program that opened a display
         const Outcome outcome = Run({"--values"}, environment);
-        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.status == 0, outcome.err.constData());
         QVERIFY(outcome.out.startsWith("donor_density_input\t1E15\tcm^-3\n"));
         QVERIFY(outcome.out.contains("\ndepletion_width\t"));
         QVERIFY(outcome.out.contains("\tum\n"));
@@ -168,7 +170,7 @@ private slots:
         QStringList arguments = QStringList{"--export", folder} + InputArguments(inputs);
         if (!format.isEmpty()) arguments << "--format" << format;
         const Outcome outcome = Run(arguments);
-        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.status == 0, outcome.err.constData());
         QCOMPARE(outcome.out, QByteArray());
 
         const auto window = PressedWindow(inputs);
@@ -205,7 +207,7 @@ private slots:
         const QStringList inputs = {QString(), QString(), QString(), WithSeparator("0.3")};
         const Outcome outcome =
             Run(QStringList{"--values", "--solve", "--length-p", "300", "--ideal-depletion"} + InputArguments(inputs));
-        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.status == 0, outcome.err.constData());
         QCOMPARE(outcome.err, QByteArray());
 
         const auto window = PressedWindow(inputs);
@@ -233,7 +235,7 @@ private slots:
         QFETCH(QString, bias);
         QFETCH(double, solved);
         const Outcome outcome = Run({"--values", "--solve", "--bias", bias});
-        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.status == 0, outcome.err.constData());
         const auto window = PressedWindow({QString(), QString(), QString(), bias});
         const JunctionParameters& p = window->Model().Parameters;
         QCOMPARE(p.Bias, 0.59);
@@ -251,7 +253,7 @@ private slots:
         const QStringList inputs = {"1E17", QString(), QString(), WithSeparator("0.4")};
         const QString folder = scratch_.filePath("solved");
         const Outcome outcome = Run(QStringList{"--export", folder, "--solve", "--values"} + InputArguments(inputs));
-        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.status == 0, outcome.err.constData());
 
         const auto window = PressedWindow(inputs);
         const JunctionParameters& p = window->Model().Parameters;
@@ -292,6 +294,62 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
+    // The solar cell of the textbook kind (lit n side 1E18, 0.5 µm; p base
+    // 1E16, 200 µm) at 633 nm: its values after the others and the three
+    // tables, as the model writes them for the same junction and light.
+    void lightWithExportWritesTheThreeTables()
+    {
+        const QStringList inputs = {"1E18", "1E16", QString(), QString()};
+        const QString folder = scratch_.filePath("lit");
+        const Outcome outcome =
+            Run(QStringList{"--export", folder, "--values", "--light", "633", "--power", "10", "--lit-side", "n",
+                            "--length-p", "200", "--length-n", "0.5", "--surface-recombination-p", "1000"} +
+                InputArguments(inputs));
+        QCOMPARE(outcome.status, 0);
+
+        const auto window = PressedWindow(inputs);
+        const JunctionParameters& p = window->Model().Parameters;
+        DriftDiffusionInputs dark = LongJunction(MaterialConstants{}, p.DonorDensity, p.AcceptorDensity, p.JunctionArea);
+        // The lengths as the command line reads µm.
+        dark.LengthP = units::FromMicrometre(200);
+        dark.LengthN = units::FromMicrometre(0.5);
+        dark.SurfaceRecombinationP = 10;  // m/s
+        Illumination light;
+        light.Spectrum = LightSpectrum::Monochromatic;
+        light.Wavelength = 633e-9;
+        light.Power = 10;
+        light.Side = LitSide::N;
+        const SolarCellRun cell = RunSolarCell(dark, Material::Silicon, light);
+        const RunRecord run = window->Results().Run();
+        QCOMPARE(ReadAll(folder + "/light-current-voltage.csv").toStdString(), LightCurrentVoltageCsv(cell, run));
+        QCOMPARE(ReadAll(folder + "/quantum-efficiency.csv").toStdString(), QuantumEfficiencyCsv(cell, run));
+        QCOMPARE(ReadAll(folder + "/generation.csv").toStdString(), GenerationCsv(cell, run));
+        QVERIFY(outcome.out.endsWith(QByteArray::fromStdString(ValueLines(SolarCellValues(cell)))));
+    }
+
+    // Light that cannot be: exit 1, the reason on standard error, nothing written.
+    void badLightExitsOne_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("negative suns") << QStringList{"--light", "am1.5g", "--suns", "-1"} << QByteArray("太陽の数は");
+        QTest::newRow("negative power") << QStringList{"--light", "600", "--power", "-2"} << QByteArray("光の強さは");
+        QTest::newRow("reflectance") << QStringList{"--light", "am1.5g", "--reflectance", "1.5"} << QByteArray("反射率は");
+        QTest::newRow("past the table") << QStringList{"--light", "2000"} << QByteArray("吸収係数の表の範囲の外です: 2000 nm");
+        QTest::newRow("below the table") << QStringList{"--light", "200"} << QByteArray("吸収係数の表の範囲の外です: 200 nm");
+    }
+    void badLightExitsOne()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, error);
+        const QString folder = scratch_.filePath("unlit");
+        const Outcome outcome = Run(QStringList{"--export", folder, "--values"} + arguments);
+        QCOMPARE(outcome.status, 1);
+        QVERIFY2(outcome.err.contains(error), outcome.err.constData());
+        QCOMPARE(outcome.out, QByteArray());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
     // Sides of 1 µm at the defaults and −1 V: the depletion region (±1.02 µm)
     // reaches both contacts. The values end with the note, the table of
     // currents says so in its head and has no ideal current there.
@@ -300,7 +358,7 @@ private slots:
         const QString folder = scratch_.filePath("reached");
         const Outcome outcome =
             Run({"--values", "--export", folder, "--solve", "--length-p", "1", "--length-n", "1", "--bias", "-1"});
-        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.status == 0, outcome.err.constData());
         const QList<QByteArray> lines = outcome.out.trimmed().split('\n');
         QVERIFY2(lines.back().startsWith("note_reach_through\t"), lines.back().constData());
         QVERIFY(lines.back().contains("リーチスルー"));
@@ -352,6 +410,12 @@ private slots:
         QTest::newRow("length without solve") << QStringList{"--values", "--length-p", "100"};
         QTest::newRow("ideal depletion without solve") << QStringList{"--export", "DIR", "--ideal-depletion"};
         QTest::newRow("length not a number") << QStringList{"--values", "--solve", "--length-n", "long"};
+        QTest::newRow("suns without light") << QStringList{"--values", "--suns", "2"};
+        QTest::newRow("power with the spectrum") << QStringList{"--values", "--light", "am1.5g", "--power", "5"};
+        QTest::newRow("suns with one wavelength") << QStringList{"--values", "--light", "600", "--suns", "5"};
+        QTest::newRow("unknown lit side") << QStringList{"--values", "--light", "600", "--lit-side", "top"};
+        QTest::newRow("light not a number") << QStringList{"--values", "--light", "red"};
+        QTest::newRow("suns not a number") << QStringList{"--values", "--light", "am1.5g", "--suns", "many"};
         // The window's scale is no option of this program's runs.
         QTest::newRow("scale with values") << QStringList{"--scale", "1.5", "--values"};
         QTest::newRow("scale with export") << QStringList{"--export", "DIR", "--scale=2"};

@@ -70,7 +70,7 @@ private slots:
     void defaultsShowNoConditions()
     {
         QCOMPARE(defaultTitle_, QStringLiteral("pn接合ダイオードの電流ー電圧特性"));
-        QVERIFY(!window_->Conditions().Line().isVisible());
+        QVERIFY(!window_->ConditionsLine().isVisible());
         QCOMPARE(Text("Label2"), QStringLiteral("シリコン半導体"));
         const std::vector<ShownValue> values = window_->Results().ShownValues();
         QCOMPARE(QString::fromStdString(values.front().Key), QStringLiteral("donor_density_input"));
@@ -79,7 +79,7 @@ private slots:
         Choose(Material::Silicon, "300");
         PressApply();
         QCOMPARE(window_->windowTitle(), defaultTitle_);
-        QVERIFY(!window_->Conditions().Line().isVisible());
+        QVERIFY(!window_->ConditionsLine().isVisible());
     }
 
     void regionCaptionsNameTheChosenMaterial_data()
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(IsDefault(window_->Model().Conditions));
         QCOMPARE(Text("LabelDiffusionPotential"), vbi);
         QCOMPARE(window_->windowTitle(), defaultTitle_);
-        QVERIFY(!window_->Conditions().Line().isVisible());
+        QVERIFY(!window_->ConditionsLine().isVisible());
         QCOMPARE(Dialog().TemperatureEdit().text(), text);  // left for the user to correct
     }
 
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(Text("Label2"), QStringLiteral("ゲルマニウム半導体"));
 
         // One line in free space: over no other control of the window.
-        QLabel& line = window_->Conditions().Line();
+        QLabel& line = window_->ConditionsLine();
         QVERIFY(line.isVisible());
         QCOMPARE(line.text(), QStringLiteral("ゲルマニウム, 300 K"));
         QVERIFY(line.sizeHint().width() <= line.width());
@@ -253,6 +253,9 @@ private slots:
         window_->findChild<QLineEdit*>("EditAcceptorDensity")->setText(acceptor);
         Choose(static_cast<Material>(material), temperature);
         PressApply();
+        // The dialog redraws for the run once the main window's charts have painted it.
+        QTRY_COMPARE(Dialog().Junction().DonorDensity, ParseNumberText(donor.toStdString()) * 1e6);
+        QTRY_COMPARE(Dialog().Junction().AcceptorDensity, ParseNumberText(acceptor.toStdString()) * 1e6);
         const QString notes = Dialog().Notes();
         QCOMPARE(notes.contains(QStringLiteral("フリーズアウト")), freezeOut);
         // The freeze-out note names how much of each dopant is ionised.

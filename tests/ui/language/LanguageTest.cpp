@@ -319,7 +319,7 @@ private slots:
         QTest::addColumn<QString>("out");  // a line the standard output holds
         QTest::addColumn<QString>("err");  // the whole standard error
         QTest::newRow("help en") << QStringList{"--language", "en", "--help"} << "C.UTF-8" << 0
-                                 << "--values print every value shown as \"key<TAB>text<TAB>unit\"" << "";
+                                 << "--format <png|svg|pdf> image format: png (default), svg, pdf" << "";
         QTest::newRow("help from LANG") << QStringList{"--help"} << "en_US.UTF-8" << 0
                                         << "-h, --help show this help" << "";
         QTest::newRow("help as today") << QStringList{"--help"} << "C.UTF-8" << 0

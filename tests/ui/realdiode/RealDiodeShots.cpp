@@ -4,6 +4,7 @@
 // Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
+#include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
     window.RealDiode().Open();
     TFormRealDiode& real = *window.RealDiode().Window();
     real.move(0, 0);
-    if (!QTest::qWaitFor([&] { return real.Shown() && !window.RealDiode().Solving().Busy(); }, 60000)) return 1;
+    DirectCurrentPage& page = real.DirectCurrent();
+    if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
     QTest::qWait(500);  // the charts' replot and paint
     const QRect frame = real.frameGeometry();
     const QString crop = QStringLiteral("%1x%2+%3+%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());

@@ -1,7 +1,9 @@
-// The real junction window against the main window that feeds it: its charts
-// hold the solver's curves, its switch changes the physics, a newer run
-// replaces an older solve, a failed solve keeps the last good curves, Reset
-// empties it, and its charts leave the program with everything else.
+// The real junction window against the main window that feeds it: its DC
+// page's charts hold the solver's curves, its switch changes the physics, a
+// newer run replaces an older solve, a failed solve keeps the last good
+// curves, Reset empties it, it solves only while shown, and its charts leave
+// the program with everything else. The pages' contract itself against a
+// stand-in page: the page shown solves, another when it is shown.
 #include "window/Bandwell.h"
 #include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
@@ -14,6 +16,9 @@
 #include "details/JunctionDetailsLink.h"
 #include "NumberText.h"
 #include "PotentialProfile.h"
+#include "realdiode/AnalysisCharts.h"
+#include "realdiode/AnalysisPage.h"
+#include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 #include "export/ResultsOut.h"
@@ -24,10 +29,13 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -90,6 +98,36 @@ std::vector<std::pair<double, double>> PointsOf(QCustomPlot& plot, int g)
     return points;
 }
 
+// A page without charts that records what the window and the contract ask
+// of it, in place of solving.
+const std::vector<AnalysisChartRow> NoCharts;
+
+class CountingPage : public AnalysisPage {
+public:
+    CountingPage() : AnalysisPage(NoCharts, {}, nullptr) { (new QHBoxLayout(this))->addWidget(&Charts()); }
+    QString Title() const override { return QStringLiteral("counting"); }
+    std::vector<ValuesFile> ValuesFiles() const override { return {}; }
+    void ChangeSetting() { SettingsChanged(); }
+
+    QList<double> solved;  // the biases of the runs it was asked to solve
+    int cancelled = 0;
+    int emptied = 0;
+
+protected:
+    void Solve(const CompletedRun& run) override { solved << run.Parameters.Bias; }
+    void CancelSolve() override { ++cancelled; }
+    void ShowNoRun() override { ++emptied; }
+    bool ShowsSolution() const override { return !solved.isEmpty(); }
+    RunRecord RunOfShown() const override { return {}; }
+};
+
+CompletedRun RunAt(double bias)
+{
+    CompletedRun run;
+    run.Parameters.Bias = bias;
+    return run;
+}
+
 }  // namespace
 
 class RealDiodeWindowTest : public QObject, private MainWindowFixture {
@@ -100,12 +138,14 @@ private:
     void Calculate() { QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton); }
     RealDiodeLink& Link() { return window_->RealDiode(); }
 
-    TFormRealDiode& Real()
+    TFormRealDiode& Window()
     {
         TFormRealDiode* real = Link().Window();
         if (!real) qFatal("the real junction window is not open");
         return *real;
     }
+    // The DC page, where the solution is shown.
+    DirectCurrentPage& Real() { return Window().DirectCurrent(); }
 
     // Waits until the window shows a solution of this bias and no solve runs.
     bool WaitForSolution(double bias)
@@ -113,7 +153,7 @@ private:
         return QTest::qWaitFor(
             [&] {
                 const RealDiodeResult* shown = Real().Shown();
-                return !Link().Solving().Busy() && shown && shown->Request.Parameters.Bias == bias;
+                return !Real().Solving().Busy() && shown && shown->Request.Parameters.Bias == bias;
             },
             SolveTimeout);
     }
@@ -141,21 +181,45 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(Link().Window());
-        QVERIFY(Real().isWindow());
-        QVERIFY(!Real().parentWidget());
-        QCOMPARE(Real().windowTitle(), QStringLiteral("実際の接合（数値解）"));
-        QVERIFY(!Real().testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(Window().isWindow());
+        QVERIFY(!Window().parentWidget());
+        QCOMPARE(Window().windowTitle(), QStringLiteral("実際の接合（数値解）"));
+        QVERIFY(!Window().testAttribute(Qt::WA_QuitOnClose));
+        // One page, DC, without a tab bar while it is the only one.
+        QCOMPARE(Window().Pages().count(), 1);
+        QCOMPARE(Window().Pages().widget(0), &Real());
+        QCOMPARE(Window().Pages().tabText(0), QStringLiteral("直流"));
+        QVERIFY(Real().isVisible());
+        QVERIFY(!Window().Pages().tabBar()->isVisible());
         // Before any run: placeholders and empty charts, nothing solving.
         QVERIFY(!Real().Shown());
-        QVERIFY(!Link().Solving().Busy());
+        QVERIFY(!Real().Solving().Busy());
         QCOMPARE(Real().findChild<QLabel*>("numerical_current")->text(), QStringLiteral("—"));
         // Every chart explains itself in its title's tooltip.
-        for (int k = 0; k < TFormRealDiode::ChartCount; ++k) {
+        for (int k = 0; k < DirectCurrentPage::ChartCount; ++k) {
             QCustomPlot& plot = Real().ChartPlot(k);
             auto* title = Real().findChild<QLabel*>(plot.objectName() + "Title");
             QVERIFY(title);
             QVERIFY(title->toolTip().size() > 40);
         }
+    }
+
+    // A single page adds nothing around itself: the window is its page within
+    // the window's margins, as large as the page asks, so that it looks as
+    // the window without pages did.
+    void aSinglePageAddsNothingAroundIt()
+    {
+        TFormRealDiode window;
+        const QMargins margins = window.layout()->contentsMargins();
+        const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+        DirectCurrentPage& page = window.DirectCurrent();
+        // The wrapped labels make the height depend on the width.
+        QVERIFY(page.hasHeightForWidth());
+        QCOMPARE(window.sizeHint(), page.sizeHint() + around);
+        QCOMPARE(window.minimumSizeHint(), page.minimumSizeHint() + around);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(QRect(page.mapTo(&window, QPoint(0, 0)), page.size()), window.rect().marginsRemoved(margins));
     }
 
     void chartsHoldTheSolversCurves_data()
@@ -318,7 +382,7 @@ private slots:
         recombination->setChecked(false);  // applied at once
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return !Link().Solving().Busy() &&
+                return !Real().Solving().Busy() &&
                        Real().Shown()->Inputs.Recombination == RecombinationRegion::OutsideIdealDepletion;
             },
             SolveTimeout));
@@ -336,7 +400,7 @@ private slots:
         recombination->setChecked(true);
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return !Link().Solving().Busy() && Real().Shown()->Inputs.Recombination == RecombinationRegion::Everywhere;
+                return !Real().Solving().Busy() && Real().Shown()->Inputs.Recombination == RecombinationRegion::Everywhere;
             },
             SolveTimeout));
         const double everywhere04 = Real().Shown()->AtBias.Current;
@@ -357,7 +421,7 @@ private slots:
             connect(window_->findChild<QCustomPlot*>(name), &QCustomPlot::afterReplot, &scope, [&replotted] { ++replotted; });
         QList<bool> solvingAtPaintEnd;
         WindowPaintEnd watch(*window_, [&] {
-            if (replotted == 4) solvingAtPaintEnd << Link().Solving().Busy();
+            if (replotted == 4) solvingAtPaintEnd << Real().Solving().Busy();
         });
         for (const char* bias : {"0.3", "0.3", "0.5", "-1", "-1", "0.2", "0.2", "0.4"}) {
             SetInput("EditBias", QString::fromUtf8(bias));
@@ -378,9 +442,10 @@ private slots:
         std::atomic<int> calls{0};
         std::atomic<bool> firstCancelled{false};
         std::atomic<const std::atomic<bool>*> firstFlag{nullptr};
+        Link().Open();
         // The first solve blocks until released and then finishes anyway,
         // as a solver that looks at its flag too late would.
-        Link().Solving().SetSolver([&](const RealDiodeRequest& request, const std::atomic<bool>& cancelled,
+        Real().Solving().SetSolver([&](const RealDiodeRequest& request, const std::atomic<bool>& cancelled,
                                        const SolveProgress& progress) {
             if (++calls == 1) {
                 firstFlag = &cancelled;
@@ -392,12 +457,11 @@ private slots:
         });
         QList<double> solved;
         const QObject scope;  // ends the connection with this test function
-        connect(&Link().Solving(), &RealDiodeSolving::Solved, &scope,
+        connect(&Real().Solving(), &RealDiodeSolving::Solved, &scope,
                 [&solved](std::shared_ptr<const RealDiodeShown> shown) { solved << shown->Result.Request.Parameters.Bias; });
 
         SetInput("EditBias", "0.3");
         Calculate();
-        Link().Open();
         QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, SolveTimeout);
         // A slow solve shows its progress.
         QTRY_VERIFY_WITH_TIMEOUT(Real().ProgressShown(), SolveTimeout);
@@ -427,13 +491,13 @@ private slots:
         QVERIFY(Real().Message().isEmpty());
         QVERIFY(!Real().ShowsPreviousInputs());
 
-        Link().Solving().SetSolver(
+        Real().Solving().SetSolver(
             [](const RealDiodeRequest& request, const std::atomic<bool>&, const SolveProgress&)
                 -> std::optional<RealDiodeResult> { throw ConvergenceError(request.Parameters.Bias, 3.5); });
         SetInput("EditBias", "0.55");
         Calculate();
         QTRY_VERIFY_WITH_TIMEOUT(!Real().Message().isEmpty(), SolveTimeout);
-        QVERIFY(!Link().Solving().Busy());
+        QVERIFY(!Real().Solving().Busy());
         // In Japanese, naming the bias, and saying what is shown.
         QVERIFY2(Real().Message().contains(QStringLiteral("印加電圧 0.55 V")), qPrintable(Real().Message()));
         QVERIFY(Real().Message().contains(QStringLiteral("収束しません")));
@@ -444,7 +508,7 @@ private slots:
         QCOMPARE(Real().findChild<QLabel*>("numerical_current")->text(), current);
 
         // The next good solve clears the mark.
-        Link().Solving().SetSolver(SolveRealDiode);
+        Real().Solving().SetSolver(SolveRealDiode);
         SetInput("EditBias", "0.2");
         Calculate();
         QVERIFY(WaitForSolution(0.2));
@@ -491,7 +555,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const RealDiodeResult* shown = Real().Shown();
-                return !Link().Solving().Busy() && shown && shown->Inputs.LengthP == 1e-6 && shown->Inputs.LengthN == 1e-6;
+                return !Real().Solving().Busy() && shown && shown->Inputs.LengthP == 1e-6 && shown->Inputs.LengthN == 1e-6;
             },
             SolveTimeout));
         auto* note = Real().findChild<QLabel*>("LabelRealDiodeNote");
@@ -526,7 +590,7 @@ private slots:
 
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
         QVERIFY(!Real().Shown());
-        for (int k = 0; k < TFormRealDiode::ChartCount; ++k)
+        for (int k = 0; k < DirectCurrentPage::ChartCount; ++k)
             for (int g = 0; g < Real().ChartPlot(k).graphCount(); ++g) QCOMPARE(Real().ChartPlot(k).graph(g)->dataCount(), 0);
         for (const char* key : {"numerical_current", "ideal_current", "current_ratio", "ideality_factor",
                                 "numerical_depletion_width", "peak_field"})
@@ -535,7 +599,7 @@ private slots:
         // A solve under way at Reset is dropped when it ends.
         std::atomic<bool> release{false};
         std::atomic<int> calls{0};
-        Link().Solving().SetSolver(
+        Real().Solving().SetSolver(
             [&](const RealDiodeRequest& request, const std::atomic<bool>& cancelled, const SolveProgress& progress) {
                 ++calls;
                 while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -545,10 +609,98 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, SolveTimeout);
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
         release = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!Link().Solving().Busy(), SolveTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!Real().Solving().Busy(), SolveTimeout);
         QTest::qWait(100);
         QVERIFY(!Real().Shown());
         QVERIFY(Real().Message().isEmpty());
+    }
+
+    // A closed window solves nothing: the runs and switches met while it is
+    // hidden are solved once, when it is shown again.
+    void solvesOnlyWhileShown()
+    {
+        Link().Open();
+        std::atomic<int> calls{0};
+        Real().Solving().SetSolver(
+            [&](const RealDiodeRequest& request, const std::atomic<bool>& cancelled, const SolveProgress& progress) {
+                ++calls;
+                return SolveRealDiode(request, cancelled, progress);
+            });
+        SetInput("EditBias", "0.3");
+        Calculate();
+        QVERIFY(WaitForSolution(0.3));
+        QCOMPARE(calls.load(), 1);
+
+        Window().close();
+        QVERIFY(!Real().isVisible());
+        SetInput("EditBias", "0.4");
+        Calculate();
+        Real().findChild<QCheckBox*>("CheckDepletionRecombination")->setChecked(false);
+        SetInput("EditBias", "0.45");
+        Calculate();
+        // Longer than the wait for the main charts' paint.
+        QTest::qWait(600);
+        QCOMPARE(calls.load(), 1);
+        QVERIFY(!Real().Solving().Busy());
+        QCOMPARE(Real().Shown()->Request.Parameters.Bias, 0.3);
+
+        Link().Open();
+        QVERIFY(WaitForSolution(0.45));
+        QCOMPARE(calls.load(), 2);
+        QCOMPARE(Real().Shown()->Inputs.Recombination, RecombinationRegion::OutsideIdealDepletion);
+    }
+
+    // The contract of the pages: of two, only the one shown solves a run; the
+    // other solves it when it is shown, once; a hidden page drops a solve
+    // under way; no page solves while the window is hidden; Reset empties
+    // every page and solves nothing.
+    void onlyThePageShownSolves()
+    {
+        QTabWidget tabs;
+        auto* first = new CountingPage;
+        auto* second = new CountingPage;
+        tabs.addTab(first, first->Title());
+        tabs.addTab(second, second->Title());
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        const std::vector<AnalysisPage*> pages{first, second};
+        const auto runAll = [&pages](const std::optional<CompletedRun>& run) {
+            for (AnalysisPage* page : pages) page->SetRun(run);
+        };
+
+        runAll(RunAt(0.1));
+        QCOMPARE(first->solved, QList<double>({0.1}));
+        QCOMPARE(second->solved, QList<double>());
+        tabs.setCurrentIndex(1);
+        QCOMPARE(second->solved, QList<double>({0.1}));
+        tabs.setCurrentIndex(0);
+        tabs.setCurrentIndex(1);
+        QCOMPARE(first->solved, QList<double>({0.1}));
+        QCOMPARE(second->solved, QList<double>({0.1}));
+
+        const int cancelledBefore = first->cancelled;
+        runAll(RunAt(0.2));
+        QCOMPARE(second->solved, QList<double>({0.1, 0.2}));
+        QCOMPARE(first->solved, QList<double>({0.1}));
+        QCOMPARE(first->cancelled, cancelledBefore + 1);
+        // A setting of the page not shown waits for it too.
+        first->ChangeSetting();
+        QCOMPARE(first->solved, QList<double>({0.1}));
+        tabs.setCurrentIndex(0);
+        QCOMPARE(first->solved, QList<double>({0.1, 0.2}));
+
+        tabs.hide();
+        runAll(RunAt(0.3));
+        QCOMPARE(first->solved, QList<double>({0.1, 0.2}));
+        tabs.show();
+        QCOMPARE(first->solved, QList<double>({0.1, 0.2, 0.3}));
+        QCOMPARE(second->solved, QList<double>({0.1, 0.2}));
+
+        runAll(std::nullopt);
+        QCOMPARE(first->emptied, 1);
+        QCOMPARE(second->emptied, 1);
+        tabs.setCurrentIndex(1);
+        QCOMPARE(second->solved, QList<double>({0.1, 0.2}));
     }
 
     void chartsLeaveWithEverythingElse()

@@ -244,7 +244,7 @@ private slots:
         const QWidget& box = *window_->findChild<QWidget*>("RunNotesBox");
         const QRect notes = box.geometry();
         QVERIFY(window_->rect().contains(notes));
-        const QLabel& line = window_->Conditions().Line();
+        const QLabel& line = *window_->findChild<QLabel*>("LabelConditions");
         QCOMPARE(line.isVisible(), temperature != 300.0);
         if (line.isVisible()) QVERIFY2(!notes.intersects(line.geometry()), qPrintable(line.text()));
         for (const char* neighbour : {"Image3", "Label7", "ButtonCalcuationIV", "ButtonReset", "LabelDiffusionPotential"})

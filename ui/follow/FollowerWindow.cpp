@@ -1,0 +1,56 @@
+#include "follow/FollowerWindow.h"
+
+#include "application/HandlerGuard.h"
+#include "charts/AfterChartsPainted.h"
+#include "scaling/WindowScale.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
+
+FollowerWindow::FollowerWindow(const FollowedWindow& followed, const Entry& entry,
+                               std::function<std::unique_ptr<QWidget>()> create, std::function<void()> showRun)
+    : entry_(entry), create_(std::move(create)), showRun_(std::move(showRun))
+{
+    afterMainCharts_ = new AfterChartsPainted(
+        *followed.Window, followed.Charts,
+        [this] {
+            if (window_) showRun_();
+        },
+        this);
+    open_ = new QAction(followed.Window);
+    open_->setObjectName(QString::fromLatin1(entry_.ObjectName));
+    open_->setShortcut(entry_.Key);
+    open_->setShortcutContext(Qt::WindowShortcut);
+    open_->setShortcutVisibleInContextMenu(true);
+    connect(open_, &QAction::triggered, this, Guarded([this] { Open(); }));
+    followed.Window->addAction(open_);
+    Retranslate();
+}
+
+FollowerWindow::~FollowerWindow() = default;
+
+void FollowerWindow::Open()
+{
+    if (!window_) {
+        window_ = create_();
+        showRun_();
+        (new WindowScale(*window_))->StartAtWantedScale();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void FollowerWindow::ShowRunAfterMainCharts()
+{
+    if (window_) afterMainCharts_->Schedule();
+}
+
+void FollowerWindow::ShowRunNow()
+{
+    afterMainCharts_->Cancel();
+    if (window_) showRun_();
+}
+
+void FollowerWindow::Retranslate() { open_->setText(QCoreApplication::translate(entry_.Context, entry_.Text)); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "charts/ChartPanels.h"
+
+#include <array>
+#include <vector>
+
+// The real junction's charts and their curves, one block per analysis page:
+// each chart's title and its teaching tooltip, its axes, its curves in the
+// order the model's chart data holds them (RealDiodeCharts.h) with their looks
+// and readout words. A page builds its charts from its block (AnalysisCharts.h);
+// a new analysis is one new block.
+//
+// Titles and tooltips are sources in the translation context
+// "RealDiodeCurveTable"; axis titles in the charts' context "ChartPanels".
+struct AnalysisChartRow {
+    const char* ObjectName;  // the plot's; its title label's is this and "Title"
+    const char* Title;
+    // What the dashed curve assumes and why the solid one differs.
+    const char* Teaching;
+    AxisSettings Bottom;
+    AxisSettings Left;
+    AxisSettings Right;  // a right axis only where its title is not empty
+    // The x axis is the position: near the junction, or out to the contacts.
+    bool PositionAxis;
+    std::vector<SeriesSettings> Series;
+    // The readout's words: the x quantity and unit, then per curve its
+    // name, y quantity and unit.
+    const char* XQuantity;
+    const char* XUnit;
+    std::vector<std::array<const char*, 3>> Curves;
+};
+
+// "直流": the six charts of the drift–diffusion solution beside the ideal
+// junction, in the order of AllRealDiodeCharts.
+const std::vector<AnalysisChartRow>& DirectCurrentCharts();
