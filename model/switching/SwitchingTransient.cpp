@@ -112,11 +112,13 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     DriftDiffusionSolver solver(inputs);
     TransientRun run;
     run.Circuit = circuit;
+    std::vector<double> equilibriumPotential;  // V
     {
         const DriftDiffusionSolution equilibrium = solver.Solution();
         run.Position = equilibrium.Position;
         run.EquilibriumElectrons = equilibrium.ElectronDensity;
         run.EquilibriumHoles = equilibrium.HoleDensity;
+        equilibriumPotential = equilibrium.Potential;
     }
     DriftDiffusionSolver final(solver);
     final.MoveTo(ContactDrive::ThroughResistor(circuit.SourceAfter, circuit.Resistance));
@@ -141,22 +143,17 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     run.RiseTime = settings.RiseFraction * tauShort;
     const double rise = run.RiseTime / j.Time;
 
-    // The junction voltage is read at the lighter side's depletion edge at
-    // 0 V (where v crosses zero the edge is there), from the depletion
-    // approximation: xn = W·Na/(Na + Nd), xp = W·Nd/(Na + Nd).
-    {
-        const double q = c.ElementaryCharge;
-        const double eps = c.RelativePermittivity * c.VacuumPermittivity;
-        const double na = inputs.AcceptorDensity, nd = inputs.DonorDensity;
-        const double vbi = (j.NContactPotential - j.PContactPotential) * j.ThermalVoltage;
-        const double width = std::sqrt(2 * eps * vbi * (na + nd) / (q * na * nd));
-        run.JunctionEdge = nd <= na ? width * na / (na + nd) : -width * nd / (na + nd);
-    }
-    int edge = 0;
-    for (int i = 0; i < nodes; ++i)
-        if (std::fabs(j.Position[i] - run.JunctionEdge) < std::fabs(j.Position[edge] - run.JunctionEdge)) edge = i;
     int junctionCell = 0;  // the cell across x = 0: p side x < 0, n side x ≥ 0
     while (junctionCell + 1 < nodes - 1 && j.Position[junctionCell + 1] < 0) ++junctionCell;
+    const double donors = inputs.DonorDensity / j.DensityUnit, acceptors = inputs.AcceptorDensity / j.DensityUnit;
+    // Δψ0 between the equilibrium's depletion edges, found as below.
+    double barrier = 0.0;
+    {
+        int nEdge = junctionCell + 1, pEdge = junctionCell;
+        while (nEdge < nodes - 1 && run.EquilibriumElectrons[nEdge] < inputs.DonorDensity / 2) ++nEdge;
+        while (pEdge > 0 && run.EquilibriumHoles[pEdge] < inputs.AcceptorDensity / 2) --pEdge;
+        barrier = (equilibriumPotential[nEdge] - equilibriumPotential[pEdge]) / j.ThermalVoltage;
+    }
 
     // The source in the equations' units (Vt), as every potential there.
     TransientEquations equations(j, start.RecombinationVolume, rho, circuit.SourceBefore / j.ThermalVoltage,
@@ -206,16 +203,35 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
         s.SourceVoltage = equations.Source(t);
         s.SourceVoltage *= j.ThermalVoltage;
         s.ContactVoltage = y[0] * j.ThermalVoltage;
-        s.JunctionVoltage = (fields.HoleQuasiFermi[edge] - fields.ElectronQuasiFermi[edge]) * j.ThermalVoltage;
+        // The depletion edges of this solution: from the junction outwards,
+        // the first node whose majority carriers reach half the doping (a
+        // side depleted to its contact has its edge there).
+        int nEdge = junctionCell + 1, pEdge = junctionCell;
+        while (nEdge < nodes - 1 && fields.Electrons[nEdge] < donors / 2) ++nEdge;
+        while (pEdge > 0 && fields.Holes[pEdge] < acceptors / 2) --pEdge;
+        // The junction voltage: how far the barrier between the depletion
+        // edges stands below its height at equilibrium, v = Δψ0 − Δψ. While
+        // the carriers near the junction follow the bias it is the quasi-Fermi
+        // split at the edges; once the store is drained there it still holds,
+        // where the split does not: the region extracts carriers at a finite
+        // speed, so the minority density at the edge stays far above its
+        // equilibrium (the split some 0.3 V) until the current has died.
+        // Zero when the depletion region is back at its equilibrium width.
+        s.JunctionVoltage = (barrier - (y[At(nEdge, Psi)] - y[At(pEdge, Psi)])) * j.ThermalVoltage;
         double stored = 0.0, recombined = 0.0, electronRate = 0.0;
         for (int i = 1; i + 1 < nodes; ++i) {
             const double v = j.Volume[i];
             const double density = j.DensityUnit;
-            stored += j.Position[i] < 0 ? v * (fields.Electrons[i] - run.EquilibriumElectrons[i] / density)
-                                        : v * (fields.Holes[i] - run.EquilibriumHoles[i] / density);
+            if (i <= pEdge) stored += v * (fields.Electrons[i] - run.EquilibriumElectrons[i] / density);
+            if (i >= nEdge) stored += v * (fields.Holes[i] - run.EquilibriumHoles[i] / density);
             recombined += fields.Recombination[i] * v;
             electronRate += v * fields.Electrons[i] * (yp[At(i, Psi)] - yp[At(i, Electron)]);
         }
+        // In the steady state each neutral region's recombination is the
+        // minority current at its edge less what reaches its contact:
+        // holes on the cell left of the n edge, electrons right of the p edge.
+        s.HoleCurrentAtEdge = fields.HoleFlux[nEdge - 1] * currentUnit;
+        s.ElectronCurrentAtEdge = fields.ElectronFlux[pEdge] * currentUnit;
         const double minority = fields.ElectronFlux.front() + fields.HoleFlux.back();
         const double lastCell = j.Cell[nodes - 2];
         const double current = minority + recombined + electronRate - (0.0 - yp[At(nodes - 2, Psi)]) / lastCell;

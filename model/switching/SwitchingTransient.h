@@ -19,7 +19,11 @@ struct SwitchingCircuit {
 // units of the thermal voltage, so an absolute error tolerance on them is a
 // relative one on the carrier densities (δn/n = δψ − δφn).
 struct TransientSettings {
-    double Tolerance = 1e-4;
+    // 1e-3: t_s and t_rr of the defaults move by 0.03 % at 1e-4, which
+    // takes three times the steps; at 1e-4 a heavily doped side's currents
+    // hold more digits than Newton's corrections converge to (p⁺n 1E18/1E15
+    // fails its first step).
+    double Tolerance = 1e-3;
     // The step of the source is a half cosine of this length centred on
     // t = 0, a fraction of the shorter lifetime: the start with all rates
     // zero is then consistent, and IDA resolves the rise instead of a jump.
@@ -36,7 +40,15 @@ struct TransientSample {
     double SourceVoltage = 0.0;    // V
     double ContactVoltage = 0.0;   // V, on the p contact
     double JunctionVoltage = 0.0;  // V, the quasi-Fermi split at the lighter side's depletion edge
-    double StoredCharge = 0.0;     // C, the excess minority carriers of both sides
+    // C, the excess minority carriers of both neutral regions: q·A·∫(p − p0)
+    // from the n side's depletion edge to its contact plus q·A·∫(n − n0) from
+    // the p contact to the p side's edge (the edges of this solution).
+    double StoredCharge = 0.0;
+    // A, the minority currents entering the neutral regions at the depletion
+    // edges: holes at the n side's, electrons at the p side's (positive
+    // forward), what the charge-control model feeds the stores with.
+    double HoleCurrentAtEdge = 0.0;
+    double ElectronCurrentAtEdge = 0.0;
     double DepletionCharge = 0.0;  // C, ε·A·E at the junction (the charge on either side of it)
     double Recombined = 0.0;       // A, q·A·∫(R − G) dx now
     double MinorityAtContacts = 0.0;  // A, the minority currents leaving at the two contacts
@@ -54,7 +66,6 @@ struct TransientRun {
     std::vector<double> Position;          // m, the mesh's nodes
     std::vector<double> EquilibriumElectrons;  // n0(x), m^-3, at 0 V
     std::vector<double> EquilibriumHoles;      // p0(x)
-    double JunctionEdge = 0.0;             // m, where the junction voltage is read
     double InitialCurrent = 0.0;           // A, the steady solution at SourceBefore through R
     double InitialContactVoltage = 0.0;    // V
     double FinalCurrent = 0.0;             // A, the steady solution at SourceAfter through R
