@@ -26,10 +26,7 @@
 // contacts, less d/dt of ψ's slope on that cell (the displacement current).
 namespace {
 
-constexpr int Psi = 0;
-constexpr int Electron = 1;
-
-int At(int node, int unknown) { return 1 + UnknownsPerNode * node + unknown; }
+using namespace transient;
 
 
 // Carriers below this fraction of the lighter doping are not held to the

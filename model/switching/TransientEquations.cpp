@@ -12,12 +12,8 @@
 
 namespace {
 
-constexpr int Psi = 0;
-constexpr int Electron = 1;
-constexpr int Hole = 2;
+using namespace transient;
 constexpr int ContactRow = 0;  // y[0]: Vc and the circuit's equation
-
-int At(int node, int unknown) { return 1 + UnknownsPerNode * node + unknown; }
 
 // The fluxes of cell 0 with their derivatives in the unknowns (ψ, φn, φp) of
 // nodes 0 and 1 as potentials, in the Scharfetter–Gummel form of

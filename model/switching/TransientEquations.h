@@ -9,6 +9,15 @@
 
 struct ScaledJunction;
 
+// Where a node's unknown sits in the unknowns y of TransientEquations: y[0]
+// is the p contact's potential, then the solver's order (ψ, φn, φp per node).
+namespace transient {
+constexpr int Psi = 0;
+constexpr int Electron = 1;
+constexpr int Hole = 2;
+constexpr int At(int node, int unknown) { return 1 + UnknownsPerNode * node + unknown; }
+}  // namespace transient
+
 // The switching circuit's differential-algebraic equations F(t, y, ẏ) = 0 in
 // the form SUNDIALS IDA integrates, in the units of ScaledJunction.
 //
