@@ -4,7 +4,9 @@
 // and the chart use; the sweep also for the slowest junction the window
 // accepts, germanium at 77 K with 1e18 cm^-3 on both sides (of the three
 // materials at 77, 100, 150, 300 and 500 K and 1e14, 1e16, 1e18 cm^-3;
-// silicon at 77 K with the same densities takes about as long).
+// silicon at 77 K with the same densities takes about as long). The step and
+// the sweep of the defaults also with the physical models (…Physical), whose
+// step may take at most 1.5 times as long as the textbook's.
 #include "DriftDiffusionSolver.h"
 #include "DriftDiffusionSweep.h"
 #include "Material.h"
@@ -14,13 +16,17 @@
 namespace {
 
 DriftDiffusionInputs Defaults() { return LongJunction(MaterialConstants{}, 1e21, 1e21, 1e-6); }
+DriftDiffusionInputs PhysicalDefaults()
+{
+    return LongJunction(MaterialConstants{}, 1e21, 1e21, 1e-6, Material::Silicon, PhysicalModels(Material::Silicon));
+}
 
 // A 10 mV step up from the bias, from a solver that came up to it in
 // 10 mV steps; each repetition starts from a copy of that solver.
-void OneBiasStep(benchmark::State& state)
+void BiasStep(benchmark::State& state, const DriftDiffusionInputs& inputs)
 {
     const double bias = state.range(0) / 1000.0;
-    DriftDiffusionSolver prepared(Defaults());
+    DriftDiffusionSolver prepared(inputs);
     for (double v : {bias - 0.02, bias - 0.01, bias}) prepared.MoveTo(v);
     int iterations = 0;
     for (auto _ : state) {
@@ -34,6 +40,9 @@ void OneBiasStep(benchmark::State& state)
     state.counters["mesh_nodes"] = prepared.MeshNodes();
     state.counters["newton_iterations"] = iterations;
 }
+
+void OneBiasStep(benchmark::State& state) { BiasStep(state, Defaults()); }
+void OneBiasStepPhysical(benchmark::State& state) { BiasStep(state, PhysicalDefaults()); }
 
 // From equilibrium to −1 V, then up to 0.8 V in 10 mV steps: 181 points.
 void SweepOf(benchmark::State& state, const DriftDiffusionInputs& inputs)
@@ -55,6 +64,7 @@ void SweepOf(benchmark::State& state, const DriftDiffusionInputs& inputs)
 }
 
 void Sweep(benchmark::State& state) { SweepOf(state, Defaults()); }
+void SweepPhysical(benchmark::State& state) { SweepOf(state, PhysicalDefaults()); }
 
 void SweepGermanium77K(benchmark::State& state)
 {
@@ -64,5 +74,7 @@ void SweepGermanium77K(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(OneBiasStep)->Arg(-500)->Arg(100)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneBiasStepPhysical)->Arg(-500)->Arg(100)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(SweepPhysical)->Unit(benchmark::kMillisecond);
 BENCHMARK(SweepGermanium77K)->Unit(benchmark::kMillisecond);

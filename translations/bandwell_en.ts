@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AnalysisPage</name>
+    <message>
+        <source>計算条件: Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V</source>
+        <translation>Calculated for: Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V</translation>
+    </message>
+    <message>
+        <source>灰色の曲線: %1</source>
+        <translation>Grey curves: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartContextMenu</name>
     <message>
         <source>PNG 画像 (*.png)</source>
@@ -81,6 +92,50 @@
     <message>
         <source>1/Cj²&#x3000;[pF^-2]</source>
         <translation>1/Cj²  [pF^-2]</translation>
+    </message>
+    <message>
+        <source>温度&#x3000;[K]</source>
+        <translation>Temperature  [K]</translation>
+    </message>
+    <message>
+        <source>飽和電流 Is&#x3000;[A]</source>
+        <translation>Saturation current Is  [A]</translation>
+    </message>
+    <message>
+        <source>局所理想係数 n</source>
+        <translation>Local ideality factor n</translation>
+    </message>
+    <message>
+        <source>キャリア密度&#x3000;[cm^-3]</source>
+        <translation>Carrier density  [cm^-3]</translation>
+    </message>
+    <message>
+        <source>周波数 f&#x3000;[Hz]</source>
+        <translation>Frequency f&#x3000;[Hz]</translation>
+    </message>
+    <message>
+        <source>容量 C&#x3000;[pF]</source>
+        <translation>Capacitance C&#x3000;[pF]</translation>
+    </message>
+    <message>
+        <source>1/C²&#x3000;[pF^-2]</source>
+        <translation>1/C²&#x3000;[pF^-2]</translation>
+    </message>
+    <message>
+        <source>コンダクタンス G&#x3000;[S]</source>
+        <translation>Conductance G&#x3000;[S]</translation>
+    </message>
+    <message>
+        <source>空乏層幅 x = εA/C&#x3000;[μm]</source>
+        <translation>Depletion width x = εA/C&#x3000;[μm]</translation>
+    </message>
+    <message>
+        <source>不純物密度 N&#x3000;[cm^-3]</source>
+        <translation>Doping N&#x3000;[cm^-3]</translation>
+    </message>
+    <message>
+        <source>電流密度 J&#x3000;[A/cm^2]</source>
+        <translation>Current density J  [A/cm^2]</translation>
     </message>
 </context>
 <context>
@@ -282,6 +337,22 @@ Started without arguments, or with only --scale and --language, it opens the win
         <translation>the window&apos;s scale (%1 to %2); alone or with --language, it opens the window</translation>
     </message>
     <message>
+        <source>--frequency は --ac と共に指定してください</source>
+        <translation>--frequency must be given with --ac</translation>
+    </message>
+    <message>
+        <source>--frequency は正の数 [Hz] です: %1</source>
+        <translation>--frequency is a positive number [Hz]: %1</translation>
+    </message>
+    <message>
+        <source>小信号解析: --values に ac_capacitance と ac_conductance、--export に capacitance-voltage-numerical.csv、admittance-frequency.csv、doping-profile.csv</source>
+        <translation>small-signal analysis: ac_capacitance and ac_conductance in --values, capacitance-voltage-numerical.csv, admittance-frequency.csv and doping-profile.csv in --export</translation>
+    </message>
+    <message>
+        <source>--ac の周波数 [Hz] (既定 1000)</source>
+        <translation>frequency of --ac [Hz] (default 1000)</translation>
+    </message>
+    <message>
         <source>--solve: 数値解は %1 V で解きました（理想ダイオードは %2 V まで）
 </source>
         <translation>--solve: solved at %1 V (the ideal diode goes up to %2 V)
@@ -338,6 +409,84 @@ Started without arguments, or with only --scale and --language, it opens the win
     <message>
         <source>--light は am1.5g か波長 [nm] です: %1</source>
         <translation>--light is am1.5g or a wavelength [nm]: %1</translation>
+    </message>
+    <message>
+        <source>--solve の物理モデル: textbook (既定、教科書の定数) または physical (すべて)。物理モデルではドナー・アクセプタ密度を 1E20 cm^-3 まで使います</source>
+        <translation>physical models of --solve: textbook (default, the textbook&apos;s constants) or physical (all of them). With physical models the donor and acceptor densities are taken up to 1E20 cm^-3</translation>
+    </message>
+    <message>
+        <source>移動度: constant (表の値) または doping (不純物密度と温度から)</source>
+        <translation>mobility: constant (the table&apos;s) or doping (from the impurity density and the temperature)</translation>
+    </message>
+    <message>
+        <source>SRH 寿命: constant (一定) または doping (不純物密度から、シリコン)</source>
+        <translation>SRH lifetime: constant or doping (from the impurity density, silicon)</translation>
+    </message>
+    <message>
+        <source>オージェ再結合を加える</source>
+        <translation>add Auger recombination</translation>
+    </message>
+    <message>
+        <source>高濃度ドーピングによるバンドギャップの縮小</source>
+        <translation>band-gap narrowing by heavy doping</translation>
+    </message>
+    <message>
+        <source>不純物の不完全イオン化 (キャリアの凍結)</source>
+        <translation>incomplete ionisation of the dopants (carrier freeze-out)</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計 (縮退)</source>
+        <translation>Fermi–Dirac statistics (degeneracy)</translation>
+    </message>
+    <message>
+        <source>電界による移動度の低下 (速度飽和、シリコン)</source>
+        <translation>field-dependent mobility (velocity saturation, silicon)</translation>
+    </message>
+    <message>
+        <source>電子の寿命 τn [s] (拡散長から決まる値の代わりに)</source>
+        <translation>electron lifetime τn [s] (in place of the one the diffusion length implies)</translation>
+    </message>
+    <message>
+        <source>正孔の寿命 τp [s]</source>
+        <translation>hole lifetime τp [s]</translation>
+    </message>
+    <message>
+        <source>ドナーの種類: P, As, Sb (Si, Ge)、Si (GaAs)</source>
+        <translation>donor species: P, As, Sb (Si, Ge), Si (GaAs)</translation>
+    </message>
+    <message>
+        <source>アクセプタの種類: B, Al, Ga (Si, Ge)、Be, Zn, C (GaAs)</source>
+        <translation>acceptor species: B, Al, Ga (Si, Ge), Be, Zn, C (GaAs)</translation>
+    </message>
+    <message>
+        <source> (密度の範囲は物理モデルで %1 〜 %2 cm^-3)</source>
+        <translation> (the density range with the physical models is %1 to %2 cm^-3)</translation>
+    </message>
+    <message>
+        <source> (密度の範囲は教科書モデルで %1 〜 %2 cm^-3、物理モデル (--models physical) では %3 まで)</source>
+        <translation> (the density range with the textbook model is %1 to %2 cm^-3, with the physical models (--models physical) up to %3)</translation>
+    </message>
+    <message>
+        <source>--%1 は --breakdown と共に指定してください</source>
+        <translation>--%1 goes with --breakdown</translation>
+    </message>
+    <message>
+        <source>--breakdown: 温度係数の 2 回目の掃引 (10 K 離れた温度) が収束しないため、breakdown_temperature_coefficient は NAN です: %1
+</source>
+        <translation>--breakdown: the temperature coefficient&apos;s second sweep (10 K apart) does not converge, so breakdown_temperature_coefficient is NAN: %1
+</translation>
+    </message>
+    <message>
+        <source>逆方向に降伏まで掃引する: --values に breakdown_voltage などの降伏の値、--export に breakdown.csv と breakdown-voltage-doping.csv</source>
+        <translation>Sweep the reverse bias to breakdown: --values gains the breakdown values such as breakdown_voltage, --export writes breakdown.csv and breakdown-voltage-doping.csv</translation>
+    </message>
+    <message>
+        <source>--breakdown でインパクトイオン化を止める</source>
+        <translation>Switch impact ionisation off in --breakdown</translation>
+    </message>
+    <message>
+        <source>--breakdown でバンド間トンネルを止める</source>
+        <translation>Switch band-to-band tunnelling off in --breakdown</translation>
     </message>
 </context>
 <context>
@@ -410,6 +559,50 @@ Started without arguments, or with only --scale and --language, it opens the win
     <message>
         <source>表示中のグラフと値は前の入力のものです。</source>
         <translation>The charts and values shown are for the previous inputs.</translation>
+    </message>
+    <message>
+        <source>教科書モデル（表の一定の移動度、拡散長から決まる寿命、完全イオン化、ボルツマン統計）</source>
+        <translation>Textbook model (the table&apos;s constant mobilities, lifetimes from the diffusion lengths, full ionisation, Boltzmann statistics)</translation>
+    </message>
+    <message>
+        <source>移動度（不純物密度と温度）</source>
+        <translation>mobility (doping and temperature)</translation>
+    </message>
+    <message>
+        <source>SRH 寿命（不純物密度）</source>
+        <translation>SRH lifetime (doping)</translation>
+    </message>
+    <message>
+        <source>オージェ再結合</source>
+        <translation>Auger recombination</translation>
+    </message>
+    <message>
+        <source>バンドギャップの縮小</source>
+        <translation>band-gap narrowing</translation>
+    </message>
+    <message>
+        <source>不完全イオン化 (%1, %2)</source>
+        <translation>incomplete ionisation (%1, %2)</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計</source>
+        <translation>Fermi–Dirac statistics</translation>
+    </message>
+    <message>
+        <source>速度飽和</source>
+        <translation>velocity saturation</translation>
+    </message>
+    <message>
+        <source>τn = %1 s, τp = %2 s, Ln = %3 µm, Lp = %4 µm</source>
+        <translation>τn = %1 s, τp = %2 s, Ln = %3 µm, Lp = %4 µm</translation>
+    </message>
+    <message>
+        <source>教科書モデル、寿命を指定: %1</source>
+        <translation>Textbook model with given lifetimes: %1</translation>
+    </message>
+    <message>
+        <source>物理モデル: %1。%2</source>
+        <translation>Physical models: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +802,10 @@ Each step calculates at once.</translation>
         <translation>Cannot load libjpeg: %1</translation>
     </message>
     <message>
+        <source>周波数 %1 Hz の小信号の連立方程式が特異で解けません</source>
+        <translation>The small-signal equations at %1 Hz are singular and cannot be solved</translation>
+    </message>
+    <message>
         <source>接合の両側の長さは、それぞれのデバイ長の 5 倍以上にしてください: %1</source>
         <translation>Each side of the junction must be at least five Debye lengths long: %1</translation>
     </message>
@@ -656,6 +853,145 @@ Each step calculates at once.</translation>
         <source>波長が吸収係数の表の範囲の外です: %1</source>
         <translation>The wavelength lies outside the absorption table: %1</translation>
     </message>
+    <message>
+        <source>寿命は正の有限な時間 [s] です: %1</source>
+        <translation>A lifetime is a positive, finite time [s]: %1</translation>
+    </message>
+    <message>
+        <source>この材料にない不純物の種類です: %1</source>
+        <translation>This material has no dopant of that kind: %1</translation>
+    </message>
+    <message>
+        <source>電界による移動度の低下はシリコンにだけあります: %1</source>
+        <translation>Field-dependent mobility is available for silicon only: %1</translation>
+    </message>
+    <message>
+        <source>--models は textbook か physical です: %1</source>
+        <translation>--models is textbook or physical: %1</translation>
+    </message>
+    <message>
+        <source>--mobility は constant か doping です: %1</source>
+        <translation>--mobility is constant or doping: %1</translation>
+    </message>
+    <message>
+        <source>--lifetime-model は constant か doping です: %1</source>
+        <translation>--lifetime-model is constant or doping: %1</translation>
+    </message>
+    <message>
+        <source>ドナー密度が正の有限な値ではありません</source>
+        <translation>The donor density is not a positive finite value</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度が正の有限な値ではありません</source>
+        <translation>The acceptor density is not a positive finite value</translation>
+    </message>
+    <message>
+        <source>接合面積が正の有限な値ではありません</source>
+        <translation>The junction area is not a positive finite value</translation>
+    </message>
+    <message>
+        <source>p 領域の長さが正の有限な値ではありません</source>
+        <translation>The length of the p region is not a positive finite value</translation>
+    </message>
+    <message>
+        <source>n 領域の長さが正の有限な値ではありません</source>
+        <translation>The length of the n region is not a positive finite value</translation>
+    </message>
+    <message>
+        <source>電圧の刻みが正の有限な値ではありません</source>
+        <translation>The voltage step is not a positive finite value</translation>
+    </message>
+    <message>
+        <source>表面再結合速度が 0 以上の値ではありません</source>
+        <translation>A surface recombination velocity is not zero or more</translation>
+    </message>
+    <message>
+        <source>ドリフト拡散計算の設定が範囲外です</source>
+        <translation>The settings of the drift-diffusion calculation are out of range</translation>
+    </message>
+    <message>
+        <source>ドリフト拡散方程式の解が印加電圧 %1 V で収束しません (残差 %2)</source>
+        <translation>The solution of the drift-diffusion equations does not converge at the bias %1 V (residual %2)</translation>
+    </message>
+    <message>
+        <source>印加電圧が数値ではありません</source>
+        <translation>The bias is not a number</translation>
+    </message>
+    <message>
+        <source>材料は si, ge, gaas のいずれかです: &apos;%1&apos;</source>
+        <translation>The material is one of si, ge, gaas: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsGroup</name>
+    <message>
+        <source>物理モデル</source>
+        <translation>Physical models</translation>
+    </message>
+    <message>
+        <source>教科書</source>
+        <translation>Textbook</translation>
+    </message>
+    <message>
+        <source>表の一定の移動度と拡散長から決まる寿命、完全イオン化、ボルツマン統計</source>
+        <translation>The table&apos;s constant mobilities and the lifetimes the diffusion lengths imply, full ionisation, Boltzmann statistics</translation>
+    </message>
+    <message>
+        <source>物理</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>下のモデルをすべて使う。ドナー・アクセプタ密度は 1E20 cm^-3 まで</source>
+        <translation>All the models below; donor and acceptor densities up to 1E20 cm^-3</translation>
+    </message>
+    <message>
+        <source>個別</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>不純物密度と温度による移動度</source>
+        <translation>Mobility from doping and temperature</translation>
+    </message>
+    <message>
+        <source>不純物密度による SRH 寿命 (Si)</source>
+        <translation>SRH lifetime from doping (Si)</translation>
+    </message>
+    <message>
+        <source>オージェ再結合</source>
+        <translation>Auger recombination</translation>
+    </message>
+    <message>
+        <source>バンドギャップの縮小</source>
+        <translation>Band-gap narrowing</translation>
+    </message>
+    <message>
+        <source>不完全イオン化</source>
+        <translation>Incomplete ionisation</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計</source>
+        <translation>Fermi–Dirac statistics</translation>
+    </message>
+    <message>
+        <source>電界による移動度の低下 (Si)</source>
+        <translation>Field-dependent mobility (Si)</translation>
+    </message>
+    <message>
+        <source>ドナー、アクセプタ</source>
+        <translation>Donor, acceptor</translation>
+    </message>
+    <message>
+        <source>不完全イオン化のドナーの種類とそのイオン化エネルギー</source>
+        <translation>The donor species of the incomplete ionisation and its ionisation energy</translation>
+    </message>
+    <message>
+        <source>不完全イオン化のアクセプタの種類とそのイオン化エネルギー</source>
+        <translation>The acceptor species of the incomplete ionisation and its ionisation energy</translation>
+    </message>
+    <message>
+        <source>拡散長から</source>
+        <translation>from the diffusion length</translation>
+    </message>
 </context>
 <context>
     <name>Notes</name>
@@ -678,6 +1014,18 @@ Each step calculates at once.</translation>
     <message>
         <source>n 側の空乏層が接触まで届いています（リーチスルー）: 長さ Wn がこの電圧での空乏層幅 xn より短く、理想ダイオードの式は成り立ちません。</source>
         <translation>The depletion region reaches the n-side contact (reach-through): the length Wn is shorter than the depletion width xn at this bias, and the ideal-diode formulas do not hold.</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの曲線は教科書の定数によるもので、1E18 cm^-3 を超える密度ではその定数（一定の移動度と寿命、バンドギャップ、ボルツマン統計）が成り立ちません。</source>
+        <translation>The ideal diode&apos;s curves use the textbook&apos;s constants, which do not hold for densities above 1E18 cm^-3 (constant mobilities and lifetimes, band gap, Boltzmann statistics).</translation>
+    </message>
+    <message>
+        <source>降伏電圧では空乏層が接触まで届いています（リーチスルー降伏）: 手で決めた長さが降伏時の空乏層幅より短く、降伏電圧はその長さで決まります。</source>
+        <translation>At the breakdown voltage the depletion region reaches the contact (reach-through breakdown): a length set by hand is shorter than the depletion width at breakdown, and that length sets the breakdown voltage.</translation>
+    </message>
+    <message>
+        <source>W は多数キャリアの不足から読む: p 側の ∫max(0, 1 − p/Na) dx と n 側の ∫max(0, 1 − n/Nd) dx の和</source>
+        <translation>W is read from the missing majority carriers: the sum of ∫max(0, 1 − p/Na) dx on the p side and ∫max(0, 1 − n/Nd) dx on the n side</translation>
     </message>
 </context>
 <context>
@@ -744,6 +1092,10 @@ Each step calculates at once.</translation>
         <source>数値をすべてコピー</source>
         <translation>Copy all values</translation>
     </message>
+    <message>
+        <source>動作点</source>
+        <translation>operating point</translation>
+    </message>
 </context>
 <context>
     <name>RealDiodeCurveTable</name>
@@ -806,6 +1158,176 @@ Numerical solution: the sum J = Jn + Jp is the same everywhere (current conserva
 実線: 数値解の電流から求めた n。1 − e^(−V/Vt) で割って逆方向の分を除くので、理想ダイオードなら 0 V の近くでも 1。再結合が強いのは空乏層のうち n と p が同じほどの狭い帯だけなので、シリコンの既定値では低い電圧で 1.3 ほどの山にとどまって 2 には近づかず、中ほどでは拡散が勝って 1 に近く、高い電圧では高注入と抵抗で大きくなる。温度が低いとき（拡散電流は ni² で、再結合電流は ni でしか減らない）、寿命が短いとき、ヒ化ガリウムのように ni が小さいときは再結合電流が勝ち、n は 2 に近づく。</source>
         <translation>Thin lines: n = 1 (diffusion current of the neutral regions only, ideal diode) and n = 2 (recombination current in the depletion region only).
 Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/Vt) takes off the reverse part, so an ideal diode gives 1 also near 0 V. Recombination is strong only in the narrow band of the depletion region where n and p are alike, so for silicon at the defaults n peaks near 1.3 at low voltage and does not approach 2; in the middle, diffusion wins and it is close to 1; at high voltage, high injection and resistance make it larger. At lower temperature (the diffusion current falls with ni², the recombination current only with ni), with shorter lifetimes, or where ni is small as in gallium arsenide, the recombination current wins and n approaches 2.</translation>
+    </message>
+    <message>
+        <source>|数値解の電流|</source>
+        <translation>|numerical current|</translation>
+    </message>
+    <message>
+        <source>|理想ダイオードの電流|</source>
+        <translation>|ideal diode current|</translation>
+    </message>
+    <message>
+        <source>動作点 (数値解)</source>
+        <translation>operating point (numerical)</translation>
+    </message>
+    <message>
+        <source>動作点 (理想)</source>
+        <translation>operating point (ideal)</translation>
+    </message>
+    <message>
+        <source>数値解の局所理想係数</source>
+        <translation>numerical local ideality factor</translation>
+    </message>
+    <message>
+        <source>動作点</source>
+        <translation>operating point</translation>
+    </message>
+    <message>
+        <source>電子密度 n (熱平衡)</source>
+        <translation>electron density n (equilibrium)</translation>
+    </message>
+    <message>
+        <source>正孔密度 p (熱平衡)</source>
+        <translation>hole density p (equilibrium)</translation>
+    </message>
+    <message>
+        <source>電子密度 n</source>
+        <translation>electron density n</translation>
+    </message>
+    <message>
+        <source>正孔密度 p</source>
+        <translation>hole density p</translation>
+    </message>
+    <message>
+        <source>空乏層端 −xp (空乏近似)</source>
+        <translation>ideal depletion edge −xp</translation>
+    </message>
+    <message>
+        <source>空乏層端 xn (空乏近似)</source>
+        <translation>ideal depletion edge xn</translation>
+    </message>
+    <message>
+        <source>伝導帯端 Ec (理想)</source>
+        <translation>conduction band edge Ec (ideal)</translation>
+    </message>
+    <message>
+        <source>価電子帯端 Ev (理想)</source>
+        <translation>valence band edge Ev (ideal)</translation>
+    </message>
+    <message>
+        <source>フェルミ準位 (n 側, 理想)</source>
+        <translation>Fermi level (n side, ideal)</translation>
+    </message>
+    <message>
+        <source>フェルミ準位 (p 側, 理想)</source>
+        <translation>Fermi level (p side, ideal)</translation>
+    </message>
+    <message>
+        <source>伝導帯端 Ec</source>
+        <translation>conduction band edge Ec</translation>
+    </message>
+    <message>
+        <source>価電子帯端 Ev</source>
+        <translation>valence band edge Ev</translation>
+    </message>
+    <message>
+        <source>電子の擬フェルミ準位 Efn</source>
+        <translation>electron quasi-Fermi level Efn</translation>
+    </message>
+    <message>
+        <source>正孔の擬フェルミ準位 Efp</source>
+        <translation>hole quasi-Fermi level Efp</translation>
+    </message>
+    <message>
+        <source>空間電荷 ρ/q</source>
+        <translation>space charge ρ/q</translation>
+    </message>
+    <message>
+        <source>空間電荷 ρ/q (空乏近似)</source>
+        <translation>space charge ρ/q (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>電界 E</source>
+        <translation>field E</translation>
+    </message>
+    <message>
+        <source>電界 E (空乏近似)</source>
+        <translation>field E (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>電子電流 Jn</source>
+        <translation>electron current Jn</translation>
+    </message>
+    <message>
+        <source>正孔電流 Jp</source>
+        <translation>hole current Jp</translation>
+    </message>
+    <message>
+        <source>全電流 J = Jn + Jp</source>
+        <translation>total current J = Jn + Jp</translation>
+    </message>
+    <message>
+        <source>n = 1 (拡散電流だけ)</source>
+        <translation>n = 1 (diffusion only)</translation>
+    </message>
+    <message>
+        <source>n = 2 (再結合電流だけ)</source>
+        <translation>n = 2 (recombination only)</translation>
+    </message>
+    <message>
+        <source>小信号容量 C–V（設定の周波数で）</source>
+        <translation>Small-signal capacitance C–V (at the frequency set)</translation>
+    </message>
+    <message>
+        <source>破線: 理想接合。灰色が空乏近似の空乏層容量 Cj = εA/W（接合の詳細と同じ式）、青緑が長い中性領域の理想ダイオードの拡散容量 Cd = (τn·In + τp·Ip)/(2Vt)、青がその和 Cj + Cd。
+実線: ドリフト拡散方程式の小信号解析による容量 C = Im Y/ω。逆方向では空乏層容量に一致し、順方向では注入された少数キャリアの拡散容量が指数関数的に増える。拡散容量は蓄積された少数キャリアの電荷の傾き τ·dI/dV の半分: 中性領域の奥の少数キャリアは電圧の変化に遅れて応答する。</source>
+        <translation>Dashed: the ideal junction. Grey the depletion approximation&apos;s depletion capacitance Cj = εA/W (the formula of the junction details), teal the diffusion capacitance of the ideal diode with long neutral regions, Cd = (τn·In + τp·Ip)/(2Vt), blue their sum Cj + Cd.
+Solid: the capacitance C = Im Y/ω of the small-signal analysis of the drift–diffusion equations. In reverse bias it is the depletion capacitance; in forward bias the diffusion capacitance of the injected minority carriers grows exponentially. The diffusion capacitance is half the slope τ·dI/dV of the stored minority charge: the minority carriers deep in the neutral regions lag behind the voltage.</translation>
+    </message>
+    <message>
+        <source>1/C² – V と電圧軸との交点</source>
+        <translation>1/C² – V and its intercept with the voltage axis</translation>
+    </message>
+    <message>
+        <source>破線: 空乏近似の 1/Cj² = 2(Vbi − V)/(qεA²N)。直線で、電圧軸とは拡散電位 Vbi で交わる。
+実線: 数値解の 1/C²。逆方向の点に当てはめた直線（灰色の破線）は電圧軸と V0 で交わる。空乏層の端の多数キャリアのすそ（デバイ長ほど）のため V0 は Vbi より小さく、両側の密度が同じなら 2kT/q 小さい。片側接合では濃い側の端も急ではなく、差はもう少し大きい。順方向では拡散容量のため 1/C² が急に 0 に近づく。</source>
+        <translation>Dashed: the depletion approximation&apos;s 1/Cj² = 2(Vbi − V)/(qεA²N), a straight line that meets the voltage axis at the built-in potential Vbi.
+Solid: 1/C² of the numerical solution. The line fitted to its reverse-bias points (grey, dashed) meets the voltage axis at V0. The majority carriers&apos; tails at the depletion edges (about a Debye length) put V0 below Vbi, by 2kT/q where both sides have the same doping; in a one-sided junction the heavy side&apos;s edge is no abrupt step either, and the difference is somewhat larger. In forward bias the diffusion capacitance takes 1/C² quickly towards 0.</translation>
+    </message>
+    <message>
+        <source>コンダクタンス G(f)（動作点の電圧で）</source>
+        <translation>Conductance G(f) (at the operating point&apos;s bias)</translation>
+    </message>
+    <message>
+        <source>破線: 長い中性領域の理想ダイオードのアドミタンス G0·√(1 + jωτ) の実部。ωτ が 1 を超えると少数キャリアが一周期に拡散する距離 √(D/ω) が拡散長より短くなり、G は √ω に比例して増える。
+実線: 数値解。低い周波数では直流の dI/dV に一致する。高い周波数では容量に流れる電流が中性領域の抵抗 R を通るため、G が ω²C²R ほど増える。</source>
+        <translation>Dashed: the real part of the admittance G0·√(1 + jωτ) of the ideal diode with long neutral regions. Beyond ωτ = 1 the distance √(D/ω) the minority carriers diffuse in one cycle is shorter than the diffusion length, and G grows as √ω.
+Solid: the numerical solution. At low frequencies it is the DC slope dI/dV. At high frequencies the current into the capacitance passes the resistance R of the neutral regions and adds about ω²C²R to G.</translation>
+    </message>
+    <message>
+        <source>容量 C(f)（動作点の電圧で）</source>
+        <translation>Capacitance C(f) (at the operating point&apos;s bias)</translation>
+    </message>
+    <message>
+        <source>破線: 理想ダイオードの C = Cj + Im[G0·√(1 + jωτ)]/ω。拡散容量は ωτ が 1 を超えると 1/√ω で減り、空乏層容量 Cj だけが残る。
+実線: 数値解。逆方向ではほぼ一定の空乏層容量。周波数が高くなると中性領域の抵抗が効いて、端子から見た容量は小さくなる。</source>
+        <translation>Dashed: the ideal diode&apos;s C = Cj + Im[G0·√(1 + jωτ)]/ω. Beyond ωτ = 1 the diffusion capacitance falls as 1/√ω and only the depletion capacitance Cj remains.
+Solid: the numerical solution. In reverse bias an almost constant depletion capacitance. At high frequencies the resistance of the neutral regions makes the capacitance seen at the terminals smaller.</translation>
+    </message>
+    <message>
+        <source>C–V から読む不純物密度 N(x)</source>
+        <translation>Doping N(x) read from C–V</translation>
+    </message>
+    <message>
+        <source>破線: 実際の不純物密度 Na·Nd/(Na + Nd)（片側接合なら薄い側の密度）。
+実線: 数値解の逆方向の C–V から N = 2/(qεA²·d(1/C²)/dV) を、空乏層幅 x = εA/C の位置として読んだ分布。逆方向電圧の大きい深い位置では実際の密度に一致し、0 V に近い浅い位置では多数キャリアのすそのためにずれる。</source>
+        <translation>Dashed: the actual doping Na·Nd/(Na + Nd) (the lighter side&apos;s doping for a one-sided junction).
+Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s reverse-bias C–V, placed at the depletion width x = εA/C. Deep down, at large reverse bias, it is the actual doping; at shallow depths near 0 V the majority carriers&apos; tails make it differ.</translation>
+    </message>
+    <message>
+        <source>灰色: ピン留めした計算</source>
+        <translation>grey: the pinned run</translation>
     </message>
 </context>
 <context>
@@ -957,12 +1479,24 @@ Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/V
         <source>次に範囲内の値で計算するか、リセットで消えます。</source>
         <translation>This note goes at the next calculation within range or at Reset.</translation>
     </message>
+    <message>
+        <source>物理モデルの範囲です。</source>
+        <translation>That is the range of the physical models.</translation>
+    </message>
+    <message>
+        <source>教科書モデルの範囲です。物理モデルでは %1 %2 まで使えます。</source>
+        <translation>That is the range of the textbook model; the physical models take up to %1 %2.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>%1 を書き込めません: %2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (前のファイルは %2 に残っています)</source>
+        <translation>%1 (the earlier files are kept in %2)</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1523,41 @@ Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/V
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>SmallSignalPage</name>
+    <message>
+        <source>小信号</source>
+        <translation>Small signal</translation>
+    </message>
+    <message>
+        <source>小信号解析の条件</source>
+        <translation>Small-signal analysis</translation>
+    </message>
+    <message>
+        <source>周波数 f</source>
+        <translation>Frequency f</translation>
+    </message>
+    <message>
+        <source>容量–電圧特性と動作点の値を求める周波数。矢印キーとホイールで 1, 2, 5 × 10^n と進む</source>
+        <translation>The frequency of the C–V curve and of the values at the operating point. The arrow keys and the wheel step along 1, 2, 5 × 10^n</translation>
+    </message>
+    <message>
+        <source>計算を押すと、その入力の小信号解析をここに示す。</source>
+        <translation>Press Calculate to see the small-signal analysis of its inputs here.</translation>
+    </message>
+    <message>
+        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V, f = %5 Hz の小信号解析（両側とも長い中性領域、空乏層内の再結合あり）</source>
+        <translation>Small-signal analysis for Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V, f = %5 Hz (long neutral regions on both sides, recombination in the depletion region)</translation>
+    </message>
+    <message>
+        <source>印加電圧 %1 V、周波数 %2 Hz の小信号解析ができません: %3</source>
+        <translation>No small-signal analysis at a bias of %1 V and %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>表示中のグラフと値は前の入力のものです。</source>
+        <translation>The charts and values shown are for the previous inputs.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1796,26 @@ Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/V
         <source>%1（イオン化率: ドナー %2 %、アクセプタ %3 %）</source>
         <translation>%1 (ionised: donors %2 %, acceptors %3 %)</translation>
     </message>
+    <message>
+        <source>拡散電位 Vbi(T)</source>
+        <translation>built-in potential Vbi(T)</translation>
+    </message>
+    <message>
+        <source>順方向電圧 V(T)</source>
+        <translation>forward voltage V(T)</translation>
+    </message>
+    <message>
+        <source>選んだ温度</source>
+        <translation>chosen temperature</translation>
+    </message>
+    <message>
+        <source>飽和電流 Is(T)</source>
+        <translation>saturation current Is(T)</translation>
+    </message>
+    <message>
+        <source>%1, %2 K; Nd = %3 cm^-3, Na = %4 cm^-3, A = %5 mm²</source>
+        <translation>%1, %2 K; Nd = %3 cm^-3, Na = %4 cm^-3, A = %5 mm²</translation>
+    </message>
 </context>
 <context>
     <name>TFormHTML</name>
@@ -1336,6 +1925,50 @@ Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/V
     <message>
         <source>計算すると、ここに式と数値が出ます。</source>
         <translation>After Calculate, the formulas and their numbers appear here.</translation>
+    </message>
+    <message>
+        <source>空間電荷 ρ/q（空乏近似）</source>
+        <translation>space charge ρ/q (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>電界 E（空乏近似）</source>
+        <translation>field E (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>接合容量 Cj（空乏層容量）</source>
+        <translation>junction capacitance Cj (depletion capacitance)</translation>
+    </message>
+    <message>
+        <source>1/Cj²</source>
+        <translation>1/Cj²</translation>
+    </message>
+    <message>
+        <source>電圧軸との交点 = Vbi</source>
+        <translation>voltage-axis intercept = Vbi</translation>
+    </message>
+    <message>
+        <source>灰色: ピン留めした計算</source>
+        <translation>grey: the pinned run</translation>
+    </message>
+    <message>
+        <source>空間電荷 ρ(x)/q</source>
+        <translation>Space charge ρ(x)/q</translation>
+    </message>
+    <message>
+        <source>電界 E(x)</source>
+        <translation>Field E(x)</translation>
+    </message>
+    <message>
+        <source>接合容量 Cj(V)</source>
+        <translation>Junction capacitance Cj(V)</translation>
+    </message>
+    <message>
+        <source>1/Cj² と電圧 V</source>
+        <translation>1/Cj² against the voltage V</translation>
+    </message>
+    <message>
+        <source>動作点</source>
+        <translation>operating point</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +2085,14 @@ Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/V
         <translation>Current</translation>
     </message>
     <message>
+        <source>小信号容量</source>
+        <translation>Small-signal capacitance</translation>
+    </message>
+    <message>
+        <source>小信号コンダクタンス</source>
+        <translation>Small-signal conductance</translation>
+    </message>
+    <message>
         <source>注記</source>
         <translation>Note</translation>
     </message>
@@ -1504,6 +2145,26 @@ Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/V
         <translation>Hole density of the p side pp0</translation>
     </message>
     <message>
+        <source>数値解の電流 I</source>
+        <translation>Numerical current I</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの電流 I</source>
+        <translation>Ideal diode current I</translation>
+    </message>
+    <message>
+        <source>電流比 数値解/理想</source>
+        <translation>Current ratio numerical/ideal</translation>
+    </message>
+    <message>
+        <source>局所理想係数 n</source>
+        <translation>Local ideality factor n</translation>
+    </message>
+    <message>
+        <source>空乏層幅 W (数値解)</source>
+        <translation>Depletion width W (numerical)</translation>
+    </message>
+    <message>
         <source>短絡電流</source>
         <translation>short-circuit current</translation>
     </message>
@@ -1530,6 +2191,62 @@ Solid: n from the current of the numerical solution. Dividing by 1 − e^(−V/V
     <message>
         <source>理想ダイオードの開放電圧</source>
         <translation>ideal diode&apos;s open-circuit voltage</translation>
+    </message>
+    <message>
+        <source>物理モデル</source>
+        <translation>Physical models</translation>
+    </message>
+    <message>
+        <source>電子の寿命 (p 側)</source>
+        <translation>Electron lifetime (p side)</translation>
+    </message>
+    <message>
+        <source>正孔の寿命 (n 側)</source>
+        <translation>Hole lifetime (n side)</translation>
+    </message>
+    <message>
+        <source>電子の移動度 (n 側)</source>
+        <translation>Electron mobility (n side)</translation>
+    </message>
+    <message>
+        <source>正孔の移動度 (n 側)</source>
+        <translation>Hole mobility (n side)</translation>
+    </message>
+    <message>
+        <source>電子の移動度 (p 側)</source>
+        <translation>Electron mobility (p side)</translation>
+    </message>
+    <message>
+        <source>正孔の移動度 (p 側)</source>
+        <translation>Hole mobility (p side)</translation>
+    </message>
+    <message>
+        <source>イオン化したドナーの割合</source>
+        <translation>Ionised fraction of the donors</translation>
+    </message>
+    <message>
+        <source>イオン化したアクセプタの割合</source>
+        <translation>Ionised fraction of the acceptors</translation>
+    </message>
+    <message>
+        <source>空乏層容量 Cj（空乏近似）</source>
+        <translation>Depletion capacitance Cj (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>拡散容量 Cd（理想）</source>
+        <translation>Diffusion capacitance Cd (ideal)</translation>
+    </message>
+    <message>
+        <source>理想の容量 Cj + Cd</source>
+        <translation>Ideal capacitance Cj + Cd</translation>
+    </message>
+    <message>
+        <source>1/C² の電圧軸との交点 V0</source>
+        <translation>Intercept V0 of 1/C² with the voltage axis</translation>
+    </message>
+    <message>
+        <source>最大電界 |E| (数値解)</source>
+        <translation>Peak field |E| (numerical)</translation>
     </message>
 </context>
 <context>

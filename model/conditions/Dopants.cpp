@@ -1,5 +1,6 @@
 #include "Dopants.h"
 
+#include "DopantRecords.h"
 #include "Material.h"
 
 #include <cmath>
@@ -29,22 +30,32 @@ constexpr double AcceptorDegeneracy = 4;
 
 // Ionisation energies as measured, from S. M. Sze and K. K. Ng, Physics of
 // Semiconductor Devices, 3rd ed., Wiley 2007, ch. 1, the figure of measured
-// ionisation energies of impurities in Ge, Si and GaAs: silicon P 45 meV and
-// B 45 meV; germanium P 12 meV and B 10 meV; gallium arsenide Si (on a Ga
-// site, a donor) 5.8 meV and Be 28 meV (Zn lies close by, at 31 meV).
-MaterialDopants DopantsFor(Material material, double donor, double acceptor)
+// ionisation energies of impurities in Ge, Si and GaAs, as the table of
+// species holds them (DopantRecords.cpp): silicon P 45 meV and B 45 meV;
+// germanium P 12 meV and B 10 meV; gallium arsenide Si (on a Ga site, a
+// donor) 5.8 meV and Be 28 meV (Zn lies close by, at 31 meV).
+MaterialDopants DopantsFor(Material material)
 {
     const double permittivity = MaterialRecordOf(material).RelativePermittivity;
+    const double donor =
+        materialmodels::RecordOf(material, materialmodels::DefaultDonor(material)).IonisationEnergy;
+    const double acceptor =
+        materialmodels::RecordOf(material, materialmodels::DefaultAcceptor(material)).IonisationEnergy;
     return {Level(donor, DonorDegeneracy, permittivity), Level(acceptor, AcceptorDegeneracy, permittivity)};
 }
 
 }  // namespace
 
+double MottDensity(Material material, double ionisationEnergy)
+{
+    return Level(ionisationEnergy, DonorDegeneracy, MaterialRecordOf(material).RelativePermittivity).MottDensity;
+}
+
 const MaterialDopants& DopantsOf(Material material)
 {
-    static const MaterialDopants silicon = DopantsFor(Material::Silicon, 0.045, 0.045);          // P, B
-    static const MaterialDopants germanium = DopantsFor(Material::Germanium, 0.012, 0.010);      // P, B
-    static const MaterialDopants galliumArsenide = DopantsFor(Material::GalliumArsenide, 0.0058, 0.028);  // Si, Be
+    static const MaterialDopants silicon = DopantsFor(Material::Silicon);
+    static const MaterialDopants germanium = DopantsFor(Material::Germanium);
+    static const MaterialDopants galliumArsenide = DopantsFor(Material::GalliumArsenide);
     switch (material) {
     case Material::Germanium: return germanium;
     case Material::GalliumArsenide: return galliumArsenide;

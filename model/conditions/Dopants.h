@@ -18,4 +18,9 @@ struct MaterialDopants {
     DopantLevel Acceptor;
 };
 
+// The default species of each material (DopantRecords.h): phosphorus and
+// boron in silicon and germanium, silicon and beryllium in gallium arsenide.
 const MaterialDopants& DopantsOf(Material material);
+
+// The Mott density (m^-3) of a level of that ionisation energy (eV) in the material.
+double MottDensity(Material material, double ionisationEnergy);

@@ -160,6 +160,41 @@ std::string FormatNumberTextExponent(double value)
     return ExponentForm(FifteenDigits(value));
 }
 
+namespace {
+
+constexpr int ShortDigits = 4;
+
+DecimalDigits ShortDigitsOf(double value)
+{
+    DecimalDigits d = FifteenDigits(value);
+    RoundDigits(d, ShortDigits);
+    while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
+    return d;
+}
+
+}  // namespace
+
+ShortNotation ShortNotationOf(const std::vector<double>& column)
+{
+    for (double value : column) {
+        if (!std::isfinite(value) || value == 0.0) continue;
+        // 0.Digits × 10^Exponent: plain from 0.001 (−2) to 9999 (4) once rounded.
+        const DecimalDigits d = ShortDigitsOf(value);
+        if (d.Exponent < -2 || d.Exponent > 4) return ShortNotation::Exponent;
+    }
+    return ShortNotation::Plain;
+}
+
+std::string FormatShortNumberText(double value, ShortNotation notation)
+{
+    if (!std::isfinite(value)) return SpecialText(value);
+    if (value == 0.0) return "0";
+    const DecimalDigits d = ShortDigitsOf(value);
+    return notation == ShortNotation::Plain ? PlainForm(d) : ExponentForm(d);
+}
+
+std::string FormatShortNumberText(double value) { return FormatShortNumberText(value, ShortNotationOf({value})); }
+
 std::string FormatIntegerText(std::int32_t value)
 {
     std::array<char, 16> buffer{};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Conversions between numbers and the texts the window reads and shows.
 // They depend on no C or C++ locale: the one regional setting they follow is
@@ -26,6 +27,18 @@ std::string FormatNumberText(double value);
 std::string FormatNumberTextExponent(double value);
 
 std::string FormatIntegerText(std::int32_t value);
+
+// The short number texts of the windows beside the main one (their numbers
+// panels, readouts and captions): four significant digits, rounded half up,
+// without trailing zeros ("1.08E10", "0.5915", "-2.336E-13"), plain or in
+// exponent form. A column of numbers keeps one of the two: plain where every
+// finite magnitude lies between 0.001 and 9999.5 (or is 0), the exponent
+// form where they span more decades. Not-finite values as FormatNumberText.
+enum class ShortNotation { Plain, Exponent };
+ShortNotation ShortNotationOf(const std::vector<double>& column);
+std::string FormatShortNumberText(double value, ShortNotation notation);
+// One number alone, in the notation its own column of one would take.
+std::string FormatShortNumberText(double value);
 
 // The decimal digits of a finite magnitude: 0.Digits × 10^Exponent, with no
 // trailing zeros in Digits, which is empty for zero.

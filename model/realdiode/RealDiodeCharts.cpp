@@ -2,8 +2,11 @@
 
 #include "CalculationRun.h"
 #include "CurrentVoltage.h"
+#include "DecimalSteps.h"
 #include "DriftDiffusionSweep.h"
+#include "InputRanges.h"
 #include "NumberText.h"
+#include "Translatable.h"
 #include "Units.h"
 
 #include <algorithm>
@@ -208,15 +211,27 @@ struct ValueName {
 };
 
 constexpr ValueName ValueNames[] = {
-    {"numerical_current", "数値解の電流 I", "A"},
-    {"ideal_current", "理想ダイオードの電流 I", "A"},
-    {"current_ratio", "電流比 数値解/理想", ""},
-    {"ideality_factor", "局所理想係数 n", ""},
-    {"numerical_depletion_width", "空乏層幅 W (数値解)", "µm"},
-    {"peak_field", "最大電界 |E| (数値解)", "V/cm"},
+    {"numerical_current", BANDWELL_TRANSLATABLE("ValueNames", "数値解の電流 I"), "A"},
+    {"ideal_current", BANDWELL_TRANSLATABLE("ValueNames", "理想ダイオードの電流 I"), "A"},
+    {"current_ratio", BANDWELL_TRANSLATABLE("ValueNames", "電流比 数値解/理想"), ""},
+    {"ideality_factor", BANDWELL_TRANSLATABLE("ValueNames", "局所理想係数 n"), ""},
+    {"numerical_depletion_width", BANDWELL_TRANSLATABLE("ValueNames", "空乏層幅 W (数値解)"), "µm"},
+    {"peak_field", BANDWELL_TRANSLATABLE("ValueNames", "最大電界 |E| (数値解)"), "V/cm"},
 };
 
 }  // namespace
+
+ShownRange NearJunctionRange(double xp, double xn, double lengthP, double lengthN)
+{
+    // The smallest rung of 1, 2, 5 × 10^n at or above a positive extent.
+    const auto rungAbove = [](double extent) {
+        Rung rung{1, static_cast<int>(std::floor(std::log10(extent)))};
+        while (RungValue(rung) < extent) rung = NextRung(rung, false);
+        return RungValue(rung);
+    };
+    return {-std::min(Micrometres(lengthP), rungAbove(Micrometres(xp + NearJunctionMargin))),
+            std::min(Micrometres(lengthN), rungAbove(Micrometres(xn + NearJunctionMargin)))};
+}
 
 std::vector<RealDiodeChartData> RealDiodeCharts(const RealDiodeResult& r)
 {
@@ -225,8 +240,7 @@ std::vector<RealDiodeChartData> RealDiodeCharts(const RealDiodeResult& r)
     const double xp = r.Ideal.Results.DepletionWidthP;
     const double xn = r.Ideal.Results.DepletionWidthN;
     const ShownRange whole{-Micrometres(r.Inputs.LengthP), Micrometres(r.Inputs.LengthN)};
-    const ShownRange near{std::max(whole.Lower, -Micrometres(xp + NearJunctionMargin)),
-                          std::min(whole.Upper, Micrometres(xn + NearJunctionMargin))};
+    const ShownRange near = NearJunctionRange(xp, xn, r.Inputs.LengthP, r.Inputs.LengthN);
     for (RealDiodeChartData& chart : charts) {
         chart.WholeDevice = whole;
         chart.NearJunction = near;
@@ -275,9 +289,21 @@ std::vector<ShownValue> RealDiodePlaceholders(const std::string& text)
     return values;
 }
 
-std::vector<ShownValue> RealDiodeNotes(const RealDiodeResult& result) { return ReachThroughValues(result.Reach); }
+std::vector<ShownValue> RealDiodeNotes(const RealDiodeResult& result)
+{
+    std::vector<ShownValue> notes = ReachThroughValues(result.Reach);
+    const JunctionParameters& p = result.Request.Parameters;
+    // Beyond the window's range of the textbook constants (InputRanges.h).
+    if (std::max(p.DonorDensity, p.AcceptorDensity) > units::FromPerCubicCentimetre(inputs::Density.Maximum))
+        notes.push_back({"note_ideal_beyond_its_constants", BANDWELL_TRANSLATABLE("ValueNames", "注記"),
+                         BANDWELL_TRANSLATABLE("Notes", "理想ダイオードの曲線は教科書の定数によるもので、"
+                                                        "1E18 cm^-3 を超える密度ではその定数（一定の移動度と寿命、"
+                                                        "バンドギャップ、ボルツマン統計）が成り立ちません。"),
+                         ""});
+    return notes;
+}
 
 std::string DepletionWidthReading()
 {
-    return "W は多数キャリアの不足から読む: p 側の ∫max(0, 1 − p/Na) dx と n 側の ∫max(0, 1 − n/Nd) dx の和";
+    return BANDWELL_TRANSLATABLE("Notes", "W は多数キャリアの不足から読む: p 側の ∫max(0, 1 − p/Na) dx と n 側の ∫max(0, 1 − n/Nd) dx の和");
 }

@@ -26,10 +26,17 @@ struct RealDiodeChartData {
     ShownRange Left;            // the left axis
     ShownRange Right;           // the right axis, where the chart has one (charge and field)
     int LeftCurves = 0;         // curves 0 … LeftCurves−1 on the left axis, the rest on the right
-    ShownRange NearJunction;    // x range of the position charts: the depletion region and 3 µm each side
+    ShownRange NearJunction;    // x range of the position charts near the junction (NearJunctionRange)
     ShownRange WholeDevice;     // x range from contact to contact
     ShownRange Voltages;        // x range of the voltage charts: −1 V (n(V): 0 V) to the sweep's end
 };
+
+// The x range (µm) of the position charts near the junction, from the ideal
+// depletion edges −xp and xn and the lengths of the sides (m): on each side
+// the edge and 3 µm beyond it, rounded up to the next of 1, 2, 5 × 10^n µm,
+// so that stepping the bias moves the axis only where an edge passes a rung;
+// at most out to the contact.
+ShownRange NearJunctionRange(double xp, double xn, double lengthP, double lengthN);
 
 // In the order of AllRealDiodeCharts:
 // "numerical-current-voltage-log": |I| over V from −1 V to the sweep's end
@@ -56,9 +63,12 @@ std::vector<RealDiodeChartData> EmptyRealDiodeCharts();
 std::vector<ShownValue> RealDiodeValues(const RealDiodeResult& result, const std::string& noValue);
 std::vector<ShownValue> RealDiodePlaceholders(const std::string& text);
 
-// The notes on the result, as value lines: note_reach_through where a side
-// is reached through at the bias (source text, context "Notes"); none else.
+// The notes on the result, as value lines (source texts, context "Notes"):
+// note_reach_through where a side is reached through at the bias;
+// note_ideal_beyond_its_constants where a density exceeds the textbook
+// constants' range (1E18 cm^-3), which the ideal curves keep.
 std::vector<ShownValue> RealDiodeNotes(const RealDiodeResult& result);
 
-// Where the numerical depletion width is read from, for beside the number.
+// Where the numerical depletion width is read from, for beside the number
+// (source text, context "Notes").
 std::string DepletionWidthReading();

@@ -44,7 +44,8 @@ void ComputeIdeal(const RealDiodeRequest& request, RealDiodeResult& result)
 DriftDiffusionInputs SolverInputsOf(const RealDiodeRequest& request)
 {
     const JunctionParameters& p = request.Parameters;
-    DriftDiffusionInputs inputs = LongJunction(request.Constants, p.DonorDensity, p.AcceptorDensity, p.JunctionArea);
+    DriftDiffusionInputs inputs = LongJunction(request.Constants, p.DonorDensity, p.AcceptorDensity, p.JunctionArea,
+                                               request.Substance, request.Models);
     if (request.Options.LengthP > 0) inputs.LengthP = request.Options.LengthP;
     if (request.Options.LengthN > 0) inputs.LengthN = request.Options.LengthN;
     inputs.Recombination = request.Options.Recombination;

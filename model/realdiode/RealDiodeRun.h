@@ -17,7 +17,8 @@
 // own copies of the inputs.
 
 // The window's switches: recombination in the depletion region and the
-// lengths of the two sides (0: the long sides of the ideal diode, 5·Ln and 5·Lp).
+// lengths of the two sides (0: the long sides of the ideal diode, 5·Ln and
+// 5·Lp, with the models' diffusion lengths).
 struct RealDiodeOptions {
     RecombinationRegion Recombination = RecombinationRegion::Everywhere;
     double LengthP = 0.0;  // m
@@ -28,6 +29,8 @@ struct RealDiodeRequest {
     MaterialConstants Constants;
     JunctionParameters Parameters;  // Nd, Na, A and the bias as the calculation used them
     RealDiodeOptions Options;
+    Material Substance = Material::Silicon;  // the material of Constants
+    DeviceModels Models;                     // the physical models of the solution
 };
 
 // The solver's inputs for a request.

@@ -1,5 +1,6 @@
 #include "RealDiodeValues.h"
 
+#include "ModelValues.h"
 #include "NumberText.h"
 #include "RealDiodeCharts.h"
 #include "ResultTables.h"
@@ -22,6 +23,11 @@ std::string RealDiodeValuesFile(const RealDiodeResult& result, const std::vector
         {"depletion_recombination", in.Recombination == RecombinationRegion::Everywhere ? "on" : "off", ""},
     };
     for (const auto& [key, text, unit] : inputs) values.push_back({key, "", text, unit});
+    // The models in force; with physical ones or given lifetimes also their values.
+    std::vector<ShownValue> models = ModelValues(in);
+    if (IsTextbook(in.Models)) models.resize(1);
+    for (ShownValue& model : models) model.Name.clear();
+    AppendNewValues(values, models);
     AppendNewValues(values, notes);
     return ValueLines(values);
 }

@@ -11,7 +11,9 @@
 // the numbers as the window shows them (RealDiodeValues, "—" for a value
 // without meaning), then what they were solved for: donor_density and
 // acceptor_density (cm^-3), junction_area (mm^2), bias (V), length_p and
-// length_n (um), depletion_recombination (on, off; no unit); last the notes
+// length_n (um), depletion_recombination (on, off; no unit), models (the
+// physical models' words, "textbook" for none) and, with physical models or
+// given lifetimes, the other values of ModelValues.h; last the notes
 // on the result (RealDiodeNotes, e.g. note_reach_through), in the texts the
 // window shows them in.
 std::string RealDiodeValuesFile(const RealDiodeResult& result, const std::vector<ShownValue>& notes);

@@ -105,10 +105,12 @@ void RunStages(const FieldOf& field, const SeriesFor& series, JunctionModel& mod
     const auto note = [&model, &clamped](TextId input, double diffusionPotential = 0.0) {
         if (clamped) model.Clamps.push_back({input, *clamped, diffusionPotential});
     };
-    p.DonorDensity = ReadDensityInput(field(TextId::EditDonorDensity), field(TextId::LabelDonorDensity), &clamped);
+    const double densityMaximum = DensityMaximumFor(model.Models);
+    p.DonorDensity =
+        ReadDensityInput(field(TextId::EditDonorDensity), field(TextId::LabelDonorDensity), &clamped, densityMaximum);
     note(TextId::EditDonorDensity);
-    p.AcceptorDensity =
-        ReadDensityInput(field(TextId::EditAcceptorDensity), field(TextId::LabelAcceptorDensity), &clamped);
+    p.AcceptorDensity = ReadDensityInput(field(TextId::EditAcceptorDensity), field(TextId::LabelAcceptorDensity),
+                                         &clamped, densityMaximum);
     note(TextId::EditAcceptorDensity);
     p.JunctionArea = ReadAreaInput(field(TextId::EditJunctionArea), field(TextId::LabelJunctionArea), &clamped);
     note(TextId::EditJunctionArea);

@@ -2,6 +2,7 @@
 
 #include "ChartSeries.h"
 #include "Conditions.h"
+#include "DeviceModels.h"
 #include "JunctionRecords.h"
 #include "ParameterIntake.h"
 #include "TextField.h"
@@ -52,6 +53,10 @@ struct JunctionModel {
     // The material and temperature each run takes its constants for; set
     // from outside the run (the conditions dialog), never by it.
     CalculationConditions Conditions;
+    // The physical models of the drift–diffusion solution, also set from
+    // outside (the real junction's settings): with any of them on, the
+    // densities are taken up to inputs::PhysicalDensityMaximum.
+    DeviceModels Models;
     MaterialConstants Constants;
     JunctionParameters Parameters;
     JunctionResults Results;

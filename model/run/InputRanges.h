@@ -12,6 +12,9 @@ struct InputRange {
 namespace inputs {
 
 constexpr InputRange Density{1e14, 1e18, 1e15};  // cm^-3, donors and acceptors alike
+// With physical models the densities go up to heavy doping, where the
+// textbook constants do not hold and the physical models are made for.
+constexpr double PhysicalDensityMaximum = 1e20;  // cm^-3
 constexpr InputRange Area{0.1, 100, 1};          // mm^2
 constexpr InputRange Bias{-1, 1, -1};            // V, up to each run's bias limit (Vbi cut to hundredths)
 
@@ -20,3 +23,4 @@ constexpr InputRange Bias{-1, 1, -1};            // V, up to each run's bias lim
 constexpr double DensityPlainFrom = 1e15;  // cm^-3
 
 }  // namespace inputs
+

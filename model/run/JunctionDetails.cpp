@@ -51,7 +51,7 @@ LineIntercept InterceptOf(const std::vector<PlotPoint>& line)
 
 CompletedRun SnapshotOf(const JunctionModel& model)
 {
-    return {model.Constants, model.Parameters, model.Results, model.Sweep.SweepVoltage, model.Conditions};
+    return {model.Constants, model.Parameters, model.Results, model.Sweep.SweepVoltage, model.Conditions, model.Models};
 }
 
 physics::JunctionQuantities ComputeJunctionQuantities(const CompletedRun& run)
@@ -152,9 +152,14 @@ std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run)
         fieldChart.Curves[0].Points.push_back({ToMicrometre(x), ToVoltPerCentimetre(field)});
     }
 
-    ChartData capacitance{"capacitance", "V [V]", "Cj [pF]", {{"capacitance", {}}}};
+    ChartData capacitance{"capacitance", "V [V]", "Cj [pF]", {{"capacitance", {}}, {"operating point", {}}}};
     for (double v : DepletedVoltages(run))
         capacitance.Curves[0].Points.push_back({v, ToPicofarad(physics::JunctionCapacitanceAt(run.Constants, run.Parameters, v))});
+    // The bias of the run, where its capacitance is finite (Vbi − V > 0).
+    const double bias = run.Parameters.Bias;
+    if (run.Parameters.DiffusionPotential - bias > 0)
+        capacitance.Curves[1].Points.push_back(
+            {bias, ToPicofarad(physics::JunctionCapacitanceAt(run.Constants, run.Parameters, bias))});
 
     ChartData inverse{"inverse-capacitance-squared", "V [V]", "1/Cj^2 [pF^-2]",
                       {{"inverse capacitance squared", InverseCapacitanceSquaredPoints(run)}, {"intercept", {}}}};

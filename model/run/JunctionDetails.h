@@ -20,6 +20,8 @@ struct CompletedRun {
     std::vector<double> SweepVoltage;  // V
     // The material and temperature the constants are for.
     CalculationConditions Conditions;
+    // The physical models the drift–diffusion solutions of the run use.
+    DeviceModels Models;
 };
 
 CompletedRun SnapshotOf(const JunctionModel& model);
@@ -66,7 +68,8 @@ DetailPositionSpan DetailPositionSpanOf(const CompletedRun& run);
 // "space-charge": ρ(x)/q in cm^-3 over x in µm on the position grid, continued
 // at the grid's step over the whole DetailPositionSpanOf;
 // "field": E(x) in V/cm over x in µm;
-// "capacitance": Cj in pF over the sweep voltages with Vbi - V > 0;
+// "capacitance": Cj in pF over the sweep voltages with Vbi - V > 0, and the
+//   "operating point" at the run's bias where Vbi - V > 0 there;
 // "inverse-capacitance-squared": 1/Cj² in pF^-2 over the same voltages, and
 // the intercept with the voltage axis as a curve of one point.
 std::vector<ChartData> JunctionDetailCharts(const CompletedRun& run);

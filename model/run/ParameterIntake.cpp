@@ -24,7 +24,7 @@ void ReportNone(std::optional<InputClamp>* clamped)
 
 }  // namespace
 
-double ReadDensityInput(TextField& edit, TextField& echo, std::optional<InputClamp>* clamped)
+double ReadDensityInput(TextField& edit, TextField& echo, std::optional<InputClamp>* clamped, double maximum)
 {
     const std::string typed = edit.Text();
     double n = ParseNumberText(typed);
@@ -38,13 +38,18 @@ double ReadDensityInput(TextField& edit, TextField& echo, std::optional<InputCla
         // form shows the value actually used, so the next press reads it back.
         Echo(edit, echo, FormatNumberTextExponent(n));
     } else {
-        if (n > inputs::Density.Maximum) {
-            n = inputs::Density.Maximum;
+        if (n > maximum) {
+            n = maximum;
             Report(clamped, typed, n, ClampReason::AboveMaximum, n);
         }
         Echo(edit, echo, FormatNumberText(n));
     }
     return units::FromPerCubicCentimetre(n);
+}
+
+double DensityMaximumFor(const DeviceModels& models)
+{
+    return AnyPhysicalModel(models) ? inputs::PhysicalDensityMaximum : inputs::Density.Maximum;
 }
 
 double ReadAreaInput(TextField& edit, TextField& echo, std::optional<InputClamp>* clamped)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceModels.h"
+#include "InputRanges.h"
 #include "TextField.h"
 
 #include <optional>
@@ -29,8 +31,15 @@ struct InputClamp {
 // Each intake sets *clamped to what it did when it brought the value into its
 // range and resets it otherwise; nothing is reported without a place for it.
 
-// Density typed in cm^-3, clamped to inputs::Density (1e14 … 1e18); returns m^-3.
-double ReadDensityInput(TextField& edit, TextField& echo, std::optional<InputClamp>* clamped = nullptr);
+// Density typed in cm^-3, clamped to inputs::Density (1e14 … 1e18, or up to
+// `maximum` cm^-3); returns m^-3.
+double ReadDensityInput(TextField& edit, TextField& echo, std::optional<InputClamp>* clamped = nullptr,
+                        double maximum = inputs::Density.Maximum);
+
+// The largest density the intake takes under these models (cm^-3):
+// inputs::Density.Maximum, or inputs::PhysicalDensityMaximum with any
+// physical model on.
+double DensityMaximumFor(const DeviceModels& models);
 
 // Area typed in mm^2, clamped to inputs::Area (0.1 … 100); returns m^2.
 double ReadAreaInput(TextField& edit, TextField& echo, std::optional<InputClamp>* clamped = nullptr);

@@ -2,6 +2,8 @@
 
 #include "BandwellError.h"
 #include "Bernoulli.h"
+#include "CarrierStatistics.h"
+#include "Mobility.h"
 
 #include <cmath>
 
@@ -19,18 +21,22 @@ int Index(int node, int unknown) { return UnknownsPerNode * node + unknown; }
 double ElectronReference(const DiscreteState& s, int node) { return node == 0 ? s.Bias : 0.0; }
 double HoleReference(const DiscreteState& s, int node) { return node + 1 == s.Junction.Nodes() ? 0.0 : s.Bias; }
 
-// Densities and recombination at one node with the derivatives of r.
+// Densities, recombination and doping charge at one node with their
+// derivatives. sn = ∂ln n/∂ψ = −∂ln n/∂φn and sp = ∂ln p/∂φp = −∂ln p/∂ψ
+// (1 for Boltzmann's statistics); gn, gp = ln(n/e^x), the degeneracy's
+// share of each band's exponent (0 for Boltzmann's); r the recombination
+// rate; c the ionised doping charge of the control volume.
 struct NodeValues {
     double n, p;
+    double sn = 1.0, sp = 1.0, gn = 0.0, gp = 0.0;
     double r, drPsi, drElectron, drHole;
+    double c = 0.0, dcPsi = 0.0, dcElectron = 0.0, dcHole = 0.0;
 };
 
-NodeValues AtNode(const DiscreteState& s, const std::vector<double>& u, int i)
+// The textbook node: Boltzmann's statistics, full ionisation,
+// Shockley–Read–Hall recombination.
+NodeValues TextbookNode(const ScaledJunction& j, double psi, double electronFermi, double holeFermi, int i)
 {
-    const ScaledJunction& j = s.Junction;
-    const double psi = u[Index(i, Psi)];
-    const double electronFermi = ElectronReference(s, i) + u[Index(i, ElectronRow)];
-    const double holeFermi = HoleReference(s, i) + u[Index(i, HoleRow)];
     const double logNi = j.LogIntrinsicDensity[i];
     const double ni = j.IntrinsicDensity[i];
     const double tn = j.ElectronLifetime[i];
@@ -49,7 +55,89 @@ NodeValues AtNode(const DiscreteState& s, const std::vector<double>& u, int i)
     v.drPsi = -excess * (tp * v.n - tn * v.p) / d2;
     v.drElectron = (-(excess + ni2) * denominator + excess * tp * v.n) / d2;
     v.drHole = ((excess + ni2) * denominator - excess * tn * v.p) / d2;
+    v.c = j.DopingCharge[i];
     return v;
+}
+
+// The node with the models of DeviceFields. With Fermi–Dirac statistics
+// n·p = γn·γp·ni²·exp(φp − φn), so the excess over equilibrium is
+//   n·p − γn·γp·ni² = −n·p·expm1(φn − φp),
+// zero in equilibrium whatever the statistics, with
+//   ∂/∂ψ = −E·n·p·(sn − sp), ∂/∂φn = n·p·(sn·E − E − 1), ∂/∂φp = n·p·(E + 1 − sp·E),
+// E = expm1(φn − φp). Shockley–Read–Hall r = excess/(τp·(n + ni) + τn·(p + ni))
+// (a midgap trap); Auger (Cn·n + Cp·p)·excess; the ionised doping
+// Nd·fD(ηn) − Na·fA(ηp) with ηn = ψ − φn + l − ln Nc, ηp = φp − ψ + l − ln Nv.
+NodeValues ModelNode(const ScaledJunction& j, double psi, double electronFermi, double holeFermi, int i)
+{
+    const DeviceFields& d = j.Device;
+    const double logNi = j.LogIntrinsicDensity[i];
+    const double ni = j.IntrinsicDensity[i];
+    const double tn = j.ElectronLifetime[i];
+    const double tp = j.HoleLifetime[i];
+    const double xn = (psi - electronFermi) + logNi;
+    const double xp = (holeFermi - psi) + logNi;
+    const BandOccupation electrons = OccupationOf(d.FermiDirac, xn, d.LogConductionDensity, d.InverseConductionDensity);
+    const BandOccupation holes = OccupationOf(d.FermiDirac, xp, d.LogValenceDensity, d.InverseValenceDensity);
+    NodeValues v;
+    v.n = electrons.Density;
+    v.p = holes.Density;
+    v.sn = electrons.Slope;
+    v.sp = holes.Slope;
+    v.gn = electrons.LogGamma;
+    v.gp = holes.LogGamma;
+
+    const double np = v.n * v.p;
+    const double e = std::expm1(electronFermi - holeFermi);
+    const double excess = -np * e;
+    const double exPsi = -e * np * (v.sn - v.sp);
+    const double exElectron = np * (v.sn * e - e - 1);
+    const double exHole = np * (e + 1 - v.sp * e);
+
+    const double denominator = tp * (v.n + ni) + tn * (v.p + ni);
+    const double dePsi = tp * v.n * v.sn - tn * v.p * v.sp;
+    const double deElectron = -tp * v.n * v.sn;
+    const double deHole = tn * v.p * v.sp;
+    const double d2 = denominator * denominator;
+    v.r = excess / denominator;
+    v.drPsi = (exPsi * denominator - excess * dePsi) / d2;
+    v.drElectron = (exElectron * denominator - excess * deElectron) / d2;
+    v.drHole = (exHole * denominator - excess * deHole) / d2;
+
+    if (d.Auger) {
+        const double c = d.AugerElectron * v.n + d.AugerHole * v.p;
+        const double cPsi = d.AugerElectron * v.n * v.sn - d.AugerHole * v.p * v.sp;
+        const double cElectron = -d.AugerElectron * v.n * v.sn;
+        const double cHole = d.AugerHole * v.p * v.sp;
+        v.r += c * excess;
+        v.drPsi += cPsi * excess + c * exPsi;
+        v.drElectron += cElectron * excess + c * exElectron;
+        v.drHole += cHole * excess + c * exHole;
+    }
+
+    if (d.IncompleteIonisation) {
+        const LevelOccupation donor = IonisedLevel(xn - d.LogConductionDensity, d.DonorLevel);
+        const LevelOccupation acceptor = IonisedLevel(xp - d.LogValenceDensity, d.AcceptorLevel);
+        const double nd = d.Donors[i];
+        const double na = d.Acceptors[i];
+        // ∂ηn/∂ψ = 1, ∂ηn/∂φn = −1; ∂ηp/∂ψ = −1, ∂ηp/∂φp = 1.
+        v.c = nd * donor.Fraction - na * acceptor.Fraction;
+        v.dcPsi = nd * donor.Slope + na * acceptor.Slope;
+        v.dcElectron = -nd * donor.Slope;
+        v.dcHole = -na * acceptor.Slope;
+    } else {
+        v.c = j.DopingCharge[i];
+    }
+    return v;
+}
+
+NodeValues AtNode(const DiscreteState& s, const std::vector<double>& u, int i)
+{
+    const ScaledJunction& j = s.Junction;
+    const double psi = u[Index(i, Psi)];
+    const double electronFermi = ElectronReference(s, i) + u[Index(i, ElectronRow)];
+    const double holeFermi = HoleReference(s, i) + u[Index(i, HoleRow)];
+    return j.Device.Any() ? ModelNode(j, psi, electronFermi, holeFermi, i)
+                          : TextbookNode(j, psi, electronFermi, holeFermi, i);
 }
 
 // The Scharfetter–Gummel fluxes of cell k with their derivatives, in the
@@ -59,36 +147,90 @@ struct CellFluxes {
     double jp, jpPsiLeft, jpPsiRight, jpLeft, jpRight;
 };
 
+// Velocity saturation of a cell's diffusivity (Mobility.h) at its field
+// F = |a|/h, and the logarithm's derivative in a: d ln/d ln F divided by a.
+struct Saturation {
+    double factor;
+    double logSlope;
+};
+Saturation SaturationOf(double a, double logStep, double logCriticalStep, double beta)
+{
+    const materialmodels::SaturationFactor s = materialmodels::VelocitySaturationFactor(logStep - logCriticalStep, beta);
+    return {s.Factor, s.LogSlope / a};
+}
+
 CellFluxes OnCell(const DiscreteState& s, const std::vector<double>& u, const NodeValues& left,
                   const NodeValues& right, int k)
 {
     const ScaledJunction& j = s.Junction;
+    const DeviceFields& d = j.Device;
     const double a = u[Index(k + 1, Psi)] - u[Index(k, Psi)];
-    // The step of ln ni: zero, and both arguments a, for a uniform ni.
+    // The step of ln ni: zero, and both arguments a, for a uniform ni. A
+    // degenerate band adds the step of its ln γ to its carrier's.
     const double band = j.LogIntrinsicDensity[k + 1] - j.LogIntrinsicDensity[k];
-    const double an = a + band;
-    const double ap = a - band;
+    const double an =
+        d.FermiDirac ? a + ((j.LogIntrinsicDensity[k + 1] + right.gn) - (j.LogIntrinsicDensity[k] + left.gn))
+                     : a + band;
+    const double ap =
+        d.FermiDirac ? a - ((j.LogIntrinsicDensity[k + 1] + right.gp) - (j.LogIntrinsicDensity[k] + left.gp))
+                     : a - band;
     const BernoulliPair bn = Bernoulli(an);
     const BernoulliPair bp = an == ap ? bn : Bernoulli(ap);
     const double en = std::expm1((u[Index(k, ElectronRow)] - u[Index(k + 1, ElectronRow)]) +
                                  (ElectronReference(s, k) - ElectronReference(s, k + 1)));
     const double ep = std::expm1((u[Index(k + 1, HoleRow)] - u[Index(k, HoleRow)]) +
                                  (HoleReference(s, k + 1) - HoleReference(s, k)));
-    const double kn = j.ElectronDiffusivity[k] / j.Cell[k];
-    const double kp = j.HoleDiffusivity[k] / j.Cell[k];
+    double kn = j.ElectronDiffusivity[k] / j.Cell[k];
+    double kp = j.HoleDiffusivity[k] / j.Cell[k];
 
     CellFluxes f;
+    if (!d.Any()) {
+        f.jn = kn * left.n * bn.minus * en;
+        f.jnPsiLeft = kn * en * left.n * (bn.minus + bn.minusSlope);
+        f.jnPsiRight = -kn * en * left.n * bn.minusSlope;
+        f.jnLeft = kn * bn.minus * left.n;
+        f.jnRight = -kn * right.n * bn.plus;
+
+        f.jp = -kp * left.p * bp.plus * ep;
+        f.jpPsiLeft = kp * ep * left.p * (bp.plus + bp.plusSlope);
+        f.jpPsiRight = -kp * ep * left.p * bp.plusSlope;
+        f.jpLeft = kp * bp.plus * left.p;
+        f.jpRight = -kp * right.p * bp.minus;
+        return f;
+    }
+
+    Saturation electronSaturation{1.0, 0.0};
+    Saturation holeSaturation{1.0, 0.0};
+    if (d.FieldMobility && a != 0.0) {
+        const double logStep = std::log(std::fabs(a));
+        electronSaturation = SaturationOf(a, logStep, d.LogElectronCriticalStep[k], d.ElectronBeta);
+        holeSaturation = SaturationOf(a, logStep, d.LogHoleCriticalStep[k], d.HoleBeta);
+        kn *= electronSaturation.factor;
+        kp *= holeSaturation.factor;
+    }
+    // With sn, sp the nodes' slopes of ln n and ln p: ∂an/∂ψ_k = −sn_k,
+    // ∂an/∂ψ_k+1 = sn_k+1, ∂an/∂φn_k = sn_k − 1, ∂an/∂φn_k+1 = 1 − sn_k+1, and
+    // for ap the same with sp and the signs of ψ; the flux's slope in its
+    // argument is ∂jn/∂an = −kn·n_k·en·B'(−an), ∂jp/∂ap = −kp·p_k·ep·B'(ap).
+    const double jnArgument = -kn * en * left.n * bn.minusSlope;
+    const double jpArgument = -kp * ep * left.p * bp.plusSlope;
     f.jn = kn * left.n * bn.minus * en;
-    f.jnPsiLeft = kn * en * left.n * (bn.minus + bn.minusSlope);
-    f.jnPsiRight = -kn * en * left.n * bn.minusSlope;
-    f.jnLeft = kn * bn.minus * left.n;
-    f.jnRight = -kn * right.n * bn.plus;
+    f.jnPsiLeft = kn * en * left.n * (bn.minus + bn.minusSlope) * left.sn;
+    f.jnPsiRight = jnArgument * right.sn;
+    f.jnLeft = kn * bn.minus * left.n * (en + 1 - left.sn * en) + jnArgument * (left.sn - 1);
+    f.jnRight = -kn * right.n * bn.plus + jnArgument * (1 - right.sn);
 
     f.jp = -kp * left.p * bp.plus * ep;
-    f.jpPsiLeft = kp * ep * left.p * (bp.plus + bp.plusSlope);
-    f.jpPsiRight = -kp * ep * left.p * bp.plusSlope;
-    f.jpLeft = kp * bp.plus * left.p;
-    f.jpRight = -kp * right.p * bp.minus;
+    f.jpPsiLeft = kp * ep * left.p * (bp.plus + bp.plusSlope) * left.sp;
+    f.jpPsiRight = jpArgument * right.sp;
+    f.jpLeft = kp * bp.plus * left.p * (ep + 1 - left.sp * ep) + jpArgument * (left.sp - 1);
+    f.jpRight = -kp * right.p * bp.minus + jpArgument * (1 - right.sp);
+
+    // The saturated diffusivity depends on a = ψ_k+1 − ψ_k.
+    f.jnPsiRight += f.jn * electronSaturation.logSlope;
+    f.jnPsiLeft -= f.jn * electronSaturation.logSlope;
+    f.jpPsiRight += f.jp * holeSaturation.logSlope;
+    f.jpPsiLeft -= f.jp * holeSaturation.logSlope;
     return f;
 }
 
@@ -264,10 +406,16 @@ void AssembleEquations(const DiscreteState& state, const std::vector<double>& u,
         const NodeValues& v = left;
         const double volume = j.Volume[i];
         const double w = state.RecombinationVolume[i];
-        out.Value(Index(i, Psi), (v.p - v.n) * volume + j.DopingCharge[i]);
-        out.Slope(Index(i, Psi), Index(i, Psi), -(v.p + v.n) * volume);
-        out.Slope(Index(i, Psi), Index(i, ElectronRow), v.n * volume);
-        out.Slope(Index(i, Psi), Index(i, HoleRow), v.p * volume);
+        out.Value(Index(i, Psi), (v.p - v.n) * volume + v.c);
+        if (j.Device.Any()) {
+            out.Slope(Index(i, Psi), Index(i, Psi), -(v.p * v.sp + v.n * v.sn) * volume + v.dcPsi);
+            out.Slope(Index(i, Psi), Index(i, ElectronRow), v.n * v.sn * volume + v.dcElectron);
+            out.Slope(Index(i, Psi), Index(i, HoleRow), v.p * v.sp * volume + v.dcHole);
+        } else {
+            out.Slope(Index(i, Psi), Index(i, Psi), -(v.p + v.n) * volume);
+            out.Slope(Index(i, Psi), Index(i, ElectronRow), v.n * volume);
+            out.Slope(Index(i, Psi), Index(i, HoleRow), v.p * volume);
+        }
 
         out.Value(Index(i, ElectronRow), -v.r * w);
         out.Slope(Index(i, ElectronRow), Index(i, Psi), -v.drPsi * w);
@@ -359,14 +507,15 @@ MassMatrix AssembleMass(const DiscreteState& state, const std::vector<double>& u
 {
     const int nodes = state.Junction.Nodes();
     MassMatrix mass(nodes);
-    // ∂n/∂ψ = n, ∂n/∂φn = −n; ∂p/∂ψ = −p, ∂p/∂φp = p.
+    // ∂n/∂ψ = sn·n, ∂n/∂φn = −sn·n; ∂p/∂ψ = −sp·p, ∂p/∂φp = sp·p (sn = sp = 1
+    // for Boltzmann's statistics).
     for (int i = 1; i + 1 < nodes; ++i) {
         const NodeValues v = AtNode(state, u, i);
         const double volume = state.Junction.Volume[i];
-        mass.At(i, ElectronRow, Psi) = -volume * v.n;
-        mass.At(i, ElectronRow, ElectronRow) = volume * v.n;
-        mass.At(i, HoleRow, Psi) = -volume * v.p;
-        mass.At(i, HoleRow, HoleRow) = volume * v.p;
+        mass.At(i, ElectronRow, Psi) = -volume * v.n * v.sn;
+        mass.At(i, ElectronRow, ElectronRow) = volume * v.n * v.sn;
+        mass.At(i, HoleRow, Psi) = -volume * v.p * v.sp;
+        mass.At(i, HoleRow, HoleRow) = volume * v.p * v.sp;
     }
     return mass;
 }
@@ -380,6 +529,7 @@ DiscreteFields EvaluateFields(const DiscreteState& state, const std::vector<doub
     f.Electrons.resize(nodes);
     f.Holes.resize(nodes);
     f.Recombination.resize(nodes);
+    f.IonisedDoping.resize(nodes);
     f.ElectronFlux.resize(nodes - 1);
     f.HoleFlux.resize(nodes - 1);
     std::vector<NodeValues> values(nodes);
@@ -392,6 +542,7 @@ DiscreteFields EvaluateFields(const DiscreteState& state, const std::vector<doub
         // Where recombination is switched off the rate is zero; a node
         // whose control volume is partly inside counts in proportion.
         f.Recombination[i] = values[i].r * (state.RecombinationVolume[i] / state.Junction.Volume[i]);
+        f.IonisedDoping[i] = values[i].c;
     }
     for (int k = 0; k + 1 < nodes; ++k) {
         const CellFluxes c = OnCell(state, u, values[k], values[k + 1], k);
@@ -457,4 +608,10 @@ double TerminalCurrentDensity(const DiscreteState& state, const std::vector<doub
         if (biasSlope) *biasSlope -= pairBiasSlope;
     }
     return current;
+}
+
+CellCurrents CellCurrentsOf(const DiscreteState& state, const std::vector<double>& u, int cell)
+{
+    const CellFluxes f = OnCell(state, u, AtNode(state, u, cell), AtNode(state, u, cell + 1), cell);
+    return {{f.jn, f.jnPsiLeft, f.jnPsiRight, f.jnLeft, f.jnRight}, {f.jp, f.jpPsiLeft, f.jpPsiRight, f.jpLeft, f.jpRight}};
 }

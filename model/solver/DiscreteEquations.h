@@ -49,13 +49,27 @@
 // contacts when unused):
 //  - DiscreteState::Generation: terms adding g_i (GenerationTerm.h);
 //  - AssembleEquations' biasSlope: ∂F/∂V, the residual's derivative in the
-//    p contact's potential, for small-signal solves (J + jωM)·δu = −∂F/∂V·δV
-//    and for back-solves of a changed source;
+//    p contact's potential, for small-signal solves (below) and for
+//    back-solves of a changed source;
 //  - StoredCarriers Q(u) and AssembleMass M = ∂Q/∂u: the time derivatives
 //    enter as F(u) + M(u)·u̇ (the form of a DAE solver such as IDA), or,
 //    with DiscreteState::Step, as the backward-Euler step F(u) + (Q(u) − Q_prev)/Δt;
-//  - TerminalCurrentDensity's slopes: δj = ∂j/∂u·δu + ∂j/∂V·δV, which a
-//    driven contact (ContactDrive.h) adds as one more equation.
+//  - TerminalCurrentDensity's slopes: δj = ∂j/∂u·δu + ∂j/∂V·δV of the
+//    steady current, which a driven contact (ContactDrive.h) adds as one
+//    more equation.
+//
+// The small-signal system about a steady solution, for δV·exp(jωt) on the p
+// contact (SmallSignalResponse.h solves it):
+//   (J + jω·M)·δu = −(∂F/∂V + jω·∂Q/∂V)·δV
+//   δj = ∂j/∂u·δu + ∂j/∂V·δV + jω·(∂S/∂u·δu + ∂S/∂V·δV)
+//   S = Σ V_i·n_i − (ψ_N−1 − ψ_N−2)/h over the nodes between the contacts
+// The hole offsets follow the bias (FollowsBias), so the stored holes move
+// with V itself: ∂Q/∂V is the sum of M's columns of those unknowns.
+// TerminalCurrentDensity is the steady current; the identity it is built on
+// drops the electrons the continuity equations store, so the total current
+// on the last cell adds their rate, Σ V_i·∂n_i/∂t (minus the electron rows
+// of Q'), and the cell's displacement current ε·∂E/∂t: S's time derivative.
+// Under DiscreteState::Step it is still the steady form.
 
 constexpr int UnknownsPerNode = 3;
 // Each equation couples its node with the two next to it. The hole
@@ -127,6 +141,7 @@ struct DiscreteFields {
     std::vector<double> Electrons;           // n
     std::vector<double> Holes;               // p
     std::vector<double> Recombination;       // r at each node
+    std::vector<double> IonisedDoping;       // Nd+ − Na− over each control volume (the doping without the models)
     std::vector<double> ElectronFlux;        // jn on each cell
     std::vector<double> HoleFlux;            // jp on each cell
 };
@@ -137,5 +152,21 @@ DiscreteFields EvaluateFields(const DiscreteState& state, const std::vector<doub
 // at the p contact plus the recombination less the generation between the
 // contacts plus the holes leaving at the n contact (see the .cpp); when
 // given, its derivatives with respect to the unknowns and to state.Bias.
+// Only where nothing changes with time: the stored electrons' rate and the
+// displacement current are not in it (see the small-signal system above).
 double TerminalCurrentDensity(const DiscreteState& state, const std::vector<double>& unknowns,
                               std::vector<double>* slope = nullptr, double* biasSlope = nullptr);
+
+// The Scharfetter–Gummel fluxes of cell k (nodes k, k + 1) with their
+// derivatives in ψ and the carrier's quasi-Fermi offset at both nodes, as the
+// assembly forms them: for terms that read the currents (impact ionisation).
+struct CellFlux {
+    double Value;
+    double PotentialLeft, PotentialRight;  // ∂/∂ψ_k, ∂/∂ψ_k+1
+    double Left, Right;                    // ∂/∂(the carrier's offset) at k, k + 1
+};
+struct CellCurrents {
+    CellFlux Electron;  // jn
+    CellFlux Hole;      // jp
+};
+CellCurrents CellCurrentsOf(const DiscreteState& state, const std::vector<double>& unknowns, int cell);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Conditions.h"
+#include "DeviceModels.h"
 #include "JunctionRecords.h"
 
 #include <cmath>
@@ -38,12 +40,20 @@ struct DriftDiffusionInputs {
     // Sources of electron–hole pairs added to the continuity equations
     // (GenerationTerm.h); none by default.
     std::vector<std::shared_ptr<const GenerationTerm>> Generation;
+    // The semiconductor of Constants and the physical models of the solution
+    // (DeviceModels.h); the textbook models by default.
+    Material Substance = Material::Silicon;
+    DeviceModels Models;
 };
 
 // The junction with long neutral regions as the ideal diode assumes them:
 // Wp = 5·Ln and Wn = 5·Lp.
 DriftDiffusionInputs LongJunction(const MaterialConstants& constants, double donorDensity, double acceptorDensity,
                                   double junctionArea);
+// The same with physical models: Ln and Lp those of the minority carriers
+// with the models' mobilities and lifetimes (DeviceModelFields.h).
+DriftDiffusionInputs LongJunction(const MaterialConstants& constants, double donorDensity, double acceptorDensity,
+                                  double junctionArea, Material substance, const DeviceModels& models);
 
 // How finely and how persistently the solution is sought. The defaults are
 // what the program uses; tests change them to refine the mesh or to starve
@@ -59,5 +69,5 @@ struct SolverSettings {
 // Throws BandwellError when an input is outside what the solver accepts:
 // densities, area and lengths positive and finite, surface recombination
 // velocities zero or more (infinite allowed), settings at least 1, every
-// generation term given.
+// generation term given, the models fitting the material (CheckModels).
 void CheckInputs(const DriftDiffusionInputs& inputs, const SolverSettings& settings);

@@ -1,4 +1,5 @@
 // The solution in SI units and in the energies of the band diagram.
+#include "DeviceModelFields.h"
 #include "DiscreteEquations.h"
 #include "DriftDiffusionSolver.h"
 #include "QuasiFermiRefinement.h"
@@ -38,13 +39,22 @@ DriftDiffusionSolution DriftDiffusionSolver::Solution() const
         s.Potential[i] = (psi - nContact) * vt;
         s.ElectronDensity[i] = f.Electrons[i] * unit;
         s.HoleDensity[i] = f.Holes[i] * unit;
-        // An electron at potential ψ has its energy lowered by ψ eV.
-        s.ConductionBandEdge[i] = conductionOffset - s.Potential[i];
-        s.ValenceBandEdge[i] = s.ConductionBandEdge[i] - c.BandGap;
+        if (!ModelsMoveTheBands(inputs_.Models)) {
+            // An electron at potential ψ has its energy lowered by ψ eV.
+            s.ConductionBandEdge[i] = conductionOffset - s.Potential[i];
+            s.ValenceBandEdge[i] = s.ConductionBandEdge[i] - c.BandGap;
+        } else {
+            // From the reduced Fermi levels (DeviceFields.h) with the Fermi
+            // level 0 eV where φ = 0: Ec = (ln Nc − l − ψ)·Vt and
+            // Ev = (l − ψ − ln Nv)·Vt, so that Ec − Ev = Eg − ΔEg.
+            const double l = j.LogIntrinsicDensity[i];
+            s.ConductionBandEdge[i] = (j.Device.LogConductionDensity - l - psi) * vt;
+            s.ValenceBandEdge[i] = (l - psi - j.Device.LogValenceDensity) * vt;
+        }
         s.ElectronQuasiFermi[i] = -f.ElectronQuasiFermi[i] * vt;
         s.HoleQuasiFermi[i] = -f.HoleQuasiFermi[i] * vt;
-        // ρ = q·(p − n + Nd − Na), the doping of the node's control volume.
-        s.SpaceCharge[i] = c.ElementaryCharge * unit * (f.Holes[i] - f.Electrons[i] + j.DopingCharge[i] / j.Volume[i]);
+        // ρ = q·(p − n + Nd+ − Na−), the ionised doping of the node's control volume.
+        s.SpaceCharge[i] = c.ElementaryCharge * unit * (f.Holes[i] - f.Electrons[i] + f.IonisedDoping[i] / j.Volume[i]);
         s.Recombination[i] = f.Recombination[i] * j.RecombinationRate;
         // E = −dψ/dx, central where both neighbours exist.
         const int left = i > 0 ? i - 1 : i;

@@ -61,8 +61,8 @@ double MaxAbs(const std::vector<double>& values)
 }  // namespace
 
 ConvergenceError::ConvergenceError(double bias, double residual)
-    : BandwellError("ドリフト拡散方程式の解が印加電圧 " + NumberText(bias) + " V で収束しません (残差 " +
-                    NumberText(residual) + ")"),
+    : BandwellError(BANDWELL_TRANSLATABLE("Messages", "ドリフト拡散方程式の解が印加電圧 %1 V で収束しません (残差 %2)"),
+                    {NumberText(bias), NumberText(residual)}),
       bias_(bias),
       residual_(residual)
 {
@@ -201,7 +201,7 @@ std::vector<double> DriftDiffusionSolver::Predict(double bias) const
 
 void DriftDiffusionSolver::MoveTo(double bias)
 {
-    if (!std::isfinite(bias)) throw BandwellError("印加電圧が数値ではありません");
+    if (!std::isfinite(bias)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "印加電圧が数値ではありません"), {});
     const double minimumStep = std::ldexp(settings_.MaxBiasStep, -settings_.MaxStepHalvings);
     double step = settings_.MaxBiasStep;
     Attempt attempt;

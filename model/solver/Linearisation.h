@@ -7,9 +7,10 @@
 
 // The discrete equations F(u; V) = 0 of DiscreteEquations.h linearised at a
 // solution, in the units of ScaledJunction: u the unknowns, V the p contact's
-// potential (units of Vt), j the terminal current density. For a small
-// signal δV at angular frequency ω (times in the junction's unit):
-//   (J + jω·M)·δu = −∂F/∂V·δV,  δj = ∂j/∂u·δu + ∂j/∂V·δV.
+// potential (units of Vt), j the terminal current density. At ω = 0 a
+// small signal δV gives J·δu = −∂F/∂V·δV and δj = ∂j/∂u·δu + ∂j/∂V·δV; at
+// ω > 0 the stored carriers add their terms (DiscreteEquations.h, the
+// small-signal system).
 struct Linearisation {
     BandMatrix Jacobian;               // J = ∂F/∂u as assembled
     BandMatrix Factors;                // J's LU factors: Factors.SolveFactored(b) turns b into J⁻¹·b

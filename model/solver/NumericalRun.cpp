@@ -3,6 +3,7 @@
 #include "CurrentVoltage.h"
 #include "DriftDiffusionSolver.h"
 #include "DriftDiffusionSweep.h"
+#include "ModelValues.h"
 #include "NumberText.h"
 #include "ShortBaseDiode.h"
 
@@ -12,20 +13,11 @@ namespace {
 constexpr double IdealityStep = 0.01;  // V
 const std::string Eol = "\r\n";
 
-// The byte-order mark and the "#" block of the run, exactly as the
-// program's chart files start (taken from their writer so that both stay
-// the same), then the solver's own inputs.
+// The head of every CSV file of the solution, and where the ideal current
+// column has no numbers, why.
 std::string Head(const NumericalRun& numerical, const RunRecord& run)
 {
-    const std::string chartFile = CsvText(ChartData{}, run);
-    std::string text = chartFile.substr(0, chartFile.rfind("series,"));
-    const DriftDiffusionInputs& in = numerical.Inputs;
-    text += "# p side length [um]: " + ShortestNumberText(in.LengthP * 1e6) + Eol;
-    text += "# n side length [um]: " + ShortestNumberText(in.LengthN * 1e6) + Eol;
-    text += std::string("# recombination: ") +
-            (in.Recombination == RecombinationRegion::Everywhere ? "everywhere" : "outside the ideal depletion region") +
-            Eol;
-    // Where the ideal current column has no numbers, and why.
+    std::string text = NumericalCsvHead(numerical.Inputs, run);
     if (numerical.Reach.P || numerical.Reach.N)
         text += std::string("# reach-through at the bias: ") +
                 (numerical.Reach.P && numerical.Reach.N ? "both sides" : numerical.Reach.P ? "p side" : "n side") + Eol;
@@ -43,6 +35,22 @@ std::string Row(std::initializer_list<double> values)
 }
 
 }  // namespace
+
+std::vector<std::string> SolverInputLines(const DriftDiffusionInputs& in)
+{
+    return {"p side length [um]: " + ShortestNumberText(in.LengthP * 1e6),
+            "n side length [um]: " + ShortestNumberText(in.LengthN * 1e6),
+            std::string("recombination: ") +
+                (in.Recombination == RecombinationRegion::Everywhere ? "everywhere" : "outside the ideal depletion region")};
+}
+
+std::string NumericalCsvHead(const DriftDiffusionInputs& in, const RunRecord& run)
+{
+    const std::string chartFile = CsvText(ChartData{}, run);
+    std::string text = chartFile.substr(0, chartFile.rfind("series,"));
+    for (const std::string& line : SolverInputLines(in)) text += "# " + line + Eol;
+    return text;
+}
 
 NumericalRun RunNumerically(const DriftDiffusionInputs& inputs, double bias, bool withSweep)
 {
@@ -82,6 +90,7 @@ std::vector<ShownValue> NumericalValues(const NumericalRun& run)
     std::vector<ShownValue> values{{"numerical_current", "数値解の電流", FormatNumberText(run.AtBias.Current), "A"},
                                    {"ideality_factor", "理想係数", FormatNumberText(run.IdealityFactor), ""},
                                    {"numerical_bias", "数値解の印加電圧", FormatNumberText(run.AtBias.Bias), "V"}};
+    AppendNewValues(values, ModelValues(run.Inputs));
     AppendNewValues(values, ReachThroughValues(run.Reach));
     return values;
 }

@@ -34,6 +34,16 @@ NumericalRun RunNumerically(const DriftDiffusionInputs& inputs, double bias, boo
 // through at the bias.
 std::vector<ShownValue> NumericalValues(const NumericalRun& run);
 
+// The solver's own inputs as lines of a file's "#" block (without the "# "):
+// "p side length [um]: 100", "n side length [um]: …", "recombination:
+// everywhere" (or "outside the ideal depletion region").
+std::vector<std::string> SolverInputLines(const DriftDiffusionInputs& inputs);
+
+// The start of every CSV file of a solution: the byte-order mark and the "#"
+// block of the run, exactly as the program's chart files start (taken from
+// their writer so that both stay the same), then the solver's own inputs.
+std::string NumericalCsvHead(const DriftDiffusionInputs& inputs, const RunRecord& run);
+
 // The CSV files of the solution, in the conventions of the program's other
 // CSV files (byte-order mark, CRLF, the "#" block of the run, shortest
 // round-trip numbers), the block followed by the solver's own inputs:

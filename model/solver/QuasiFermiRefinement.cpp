@@ -10,7 +10,7 @@ namespace {
 constexpr int Passes = 2;
 // Newton iterations per carrier and pass: each equation is close to linear
 // in its own potential near the solution.
-constexpr int Iterations = 2;
+constexpr int RefinementIterations = 2;
 
 // One carrier's equations at the nodes between the contacts, in its own
 // potentials: a tridiagonal matrix (lower, diagonal, upper) whose columns
@@ -50,7 +50,7 @@ bool RefineQuasiFermiPotentials(const DiscreteState& state, std::vector<double>&
     std::vector<double> lower(inner), diagonal(inner), upper(inner), step(inner);
     for (int pass = 0; pass < Passes; ++pass) {
         for (const Unknown which : {Unknown::ElectronQuasiFermi, Unknown::HoleQuasiFermi}) {
-            for (int iteration = 0; iteration < Iterations; ++iteration) {
+            for (int iteration = 0; iteration < RefinementIterations; ++iteration) {
                 // The carrier's equations and its potentials' columns out of
                 // the coupled Jacobian.
                 AssembleEquations(state, unknowns, residual, &coupled);

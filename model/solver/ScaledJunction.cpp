@@ -1,6 +1,7 @@
 #include "ScaledJunction.h"
 
 #include "CurrentVoltage.h"
+#include "DeviceModelFields.h"
 #include "JunctionMesh.h"
 #include "PotentialProfile.h"
 
@@ -74,6 +75,7 @@ ScaledJunction ScaleJunction(const DriftDiffusionInputs& inputs, const std::vect
                              acceptors * Overlap(left, right, mesh.front(), 0.0)) /
                             j.Length;
     }
+    ApplyDeviceModels(inputs, j);
     return j;
 }
 

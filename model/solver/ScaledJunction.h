@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceFields.h"
 #include "DriftDiffusionInputs.h"
 
 #include <vector>
@@ -42,6 +43,10 @@ struct ScaledJunction {
     // in the density unit and as ln of it; SetIntrinsicDensity fills both.
     std::vector<double> IntrinsicDensity;
     std::vector<double> LogIntrinsicDensity;
+
+    // The models beyond these fields (statistics, ionisation, Auger,
+    // velocity saturation); all off for the textbook models.
+    DeviceFields Device;
 
     // ψ at the contacts with no bias: neutral and in equilibrium there,
     // n − p = N and n·p = ni², so ψ = asinh(N/(2·ni)) with n = ni·exp(ψ − φn).

@@ -1,13 +1,14 @@
 // Random valid junctions for the drift–diffusion solver: one of the three
 // materials at 77 … 500 K, densities 1e14 … 1e19 cm^-3, areas 0.1 … 100 mm²,
-// sides 0.1 µm … 5 mm, either recombination region, a bias from −10 V to
-// the solver's largest forward bias (SolverMaximumBias, where the sweep may
-// end), then a second bias. Each move returns a converged solution with
-// finite values or raises ConvergenceError; libFuzzer's -timeout catches a
-// hang.
+// sides 0.1 µm … 5 mm, either recombination region, a bias from −10 V to the
+// solver's largest forward bias (SolverMaximumBias, where the sweep may end),
+// then a second bias, and any choice of the physical models. Each move
+// returns a converged solution with finite values or raises
+// ConvergenceError; libFuzzer's -timeout catches a hang.
 #include "DriftDiffusionSolver.h"
 #include "DriftDiffusionSweep.h"
 #include "Material.h"
+#include "Mobility.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,10 +21,11 @@ namespace {
 
 [[noreturn]] void Broken(const char* property, const DriftDiffusionInputs& in, double bias)
 {
-    std::fprintf(stderr, "broken property: %s for T %g K ni %g Nd %g Na %g A %g Wp %g Wn %g option %d at %g V\n",
+    std::fprintf(stderr,
+                 "broken property: %s for T %g K ni %g Nd %g Na %g A %g Wp %g Wn %g option %d models %s at %g V\n",
                  property, in.Constants.Temperature, in.Constants.IntrinsicDensity, in.DonorDensity,
                  in.AcceptorDensity, in.JunctionArea, in.LengthP, in.LengthN, static_cast<int>(in.Recombination),
-                 bias);
+                 ModelsText(in.Models, in.Substance).c_str(), bias);
     std::abort();
 }
 
@@ -59,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     DriftDiffusionInputs in;
     const Material material = AllMaterials[data.ConsumeIntegralInRange<int>(0, 2)];
+    in.Substance = material;
     in.Constants = ConstantsFor({material, data.ConsumeFloatingPointInRange(MinimumTemperature, MaximumTemperature)});
     in.DonorDensity = Decades(data, 20, 25);
     in.AcceptorDensity = Decades(data, 20, 25);
@@ -69,6 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         data.ConsumeBool() ? RecombinationRegion::OutsideIdealDepletion : RecombinationRegion::Everywhere;
     const double firstBias = data.ConsumeFloatingPointInRange(-10.0, SolverMaximumBias);
     const double secondBias = data.ConsumeFloatingPointInRange(-10.0, SolverMaximumBias);
+    // One bit a model; none left in the input is the textbook set.
+    const auto models = data.ConsumeIntegral<std::uint8_t>();
+    in.Models.Mobility = models & 1 ? MobilityModel::Doping : MobilityModel::Constant;
+    in.Models.Lifetime = models & 2 ? LifetimeModel::Doping : LifetimeModel::Constant;
+    in.Models.Auger = models & 4;
+    in.Models.BandGapNarrowing = models & 8;
+    in.Models.IncompleteIonisation = models & 16;
+    in.Models.FermiDirac = models & 32;
+    in.Models.FieldMobility = (models & 64) && materialmodels::HasFieldMobility(material);
 
     try {
         DriftDiffusionSolver solver(in);

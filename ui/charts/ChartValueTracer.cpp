@@ -13,9 +13,15 @@
 
 namespace {
 
-QString ValueLine(const QString& quantity, double value, const QString& unit)
+QString ValueLine(const QString& quantity, double value, const QString& unit, bool shortNumbers = false)
 {
-    return QStringLiteral("%1 = %2 %3").arg(quantity, QString::fromStdString(FormatNumberText(value)), unit);
+    const std::string text = shortNumbers ? FormatShortNumberText(value) : FormatNumberText(value);
+    return QStringLiteral("%1 = %2 %3").arg(quantity, QString::fromStdString(text), unit);
+}
+
+QString Translated(const char* context, const QString& words)
+{
+    return context ? QCoreApplication::translate(context, words.toUtf8().constData()) : words;
 }
 
 bool KeyBefore(const QCPGraphData& point, double key) { return point.key < key; }
@@ -34,7 +40,9 @@ ChartValueTracer::ChartValueTracer(QCustomPlot& plot, Chart chart) : QObject(&pl
     words_.XQuantity = QString::fromUtf8(axes.X.Symbol);
     words_.XUnit = QString::fromUtf8(axes.X.Unit);
     for (int k = 0; k < ChartSeriesSet::SeriesCount(chart); ++k)
-        words_.Curves.push_back({CurveWords(chart, k), QString::fromUtf8(axes.Y.Symbol), QString::fromUtf8(axes.Y.Unit)});
+        words_.Curves.push_back({RowAt(chart, k) ? QString::fromUtf8(RowAt(chart, k)->Words) : QString(),
+                                 QString::fromUtf8(axes.Y.Symbol), QString::fromUtf8(axes.Y.Unit)});
+    words_.Context = "ChartValueTracer";
     Watch();
 }
 
@@ -160,8 +168,8 @@ std::optional<TracedValue> ChartValueTracer::TraceNearestPoint(const QPointF& po
     const TracerWords::Curve curve = traced.Graph < static_cast<int>(words_.Curves.size())
                                          ? words_.Curves[static_cast<std::size_t>(traced.Graph)]
                                          : TracerWords::Curve{plot_.graph(traced.Graph)->name(), QStringLiteral("y"), {}};
-    traced.Text = curve.Words + '\n' + ValueLine(words_.XQuantity, traced.X, words_.XUnit) + '\n' +
-                  ValueLine(curve.YQuantity, traced.Y, curve.YUnit);
+    traced.Text = Translated(words_.Context, curve.Words) + '\n' + ValueLine(words_.XQuantity, keyToX_ ? keyToX_(traced.X) : traced.X, words_.XUnit, shortNumbers_) + '\n' +
+                  ValueLine(curve.YQuantity, traced.Y, curve.YUnit, shortNumbers_);
     return traced;
 }
 

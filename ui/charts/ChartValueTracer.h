@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,9 @@ QString CurveWords(Chart chart, int index);
 
 // The words of a chart outside the main window: its x quantity and unit,
 // and for each graph, by index, the curve's words and its y quantity and unit.
+// The curves' words are source texts of `Context`, translated each time the
+// readout is shown (so that they follow a switch of language); without a
+// context they are shown as given.
 struct TracerWords {
     struct Curve {
         QString Words;
@@ -30,6 +34,7 @@ struct TracerWords {
     QString XQuantity;
     QString XUnit;
     std::vector<Curve> Curves;
+    const char* Context = nullptr;
 };
 
 // What the readout shows for one mouse position.
@@ -67,6 +72,12 @@ public:
     // A last line under the values while not empty, e.g. whose inputs the
     // grey pinned curves are.
     void SetNote(const QString& note) { note_ = note; }
+    // The x the readout names for a point's key, where the axis draws x
+    // through a mapping (the position out to the contacts); none: the key.
+    void SetKeyToX(std::function<double(double)> keyToX) { keyToX_ = std::move(keyToX); }
+    // Values with four significant digits (FormatShortNumberText), as the
+    // windows beside the main one show them; the main charts keep fifteen.
+    void SetShortNumbers(bool shortNumbers) { shortNumbers_ = shortNumbers; }
 
     // The point and texts for a position in the plot's pixels; nothing
     // outside the plot area or when no curve has a point inside it.
@@ -101,6 +112,8 @@ private:
     std::optional<Chart> chart_;  // a chart of the main window
     TracerWords words_;
     QString note_;
+    std::function<double(double)> keyToX_;
+    bool shortNumbers_ = false;
     QCPLayer* layer_ = nullptr;
     QPointer<QCPItemTracer> mark_;
     QString shownText_;

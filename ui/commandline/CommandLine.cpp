@@ -2,8 +2,12 @@
 
 #include "application/BandwellApplication.h"
 #include "BandwellError.h"
+#include "BreakdownValues.h"
+#include "commandline/BreakdownOptions.h"
 #include "commandline/CommandLineExport.h"
 #include "commandline/LightOptions.h"
+#include "commandline/ModelOptions.h"
+#include "commandline/SmallSignalOptions.h"
 #include "ConditionValues.h"
 #include "application/ErrorBox.h"
 #include "InputRanges.h"
@@ -90,6 +94,9 @@ public:
         parser.addOption(lengthN);
         parser.addOption(idealDepletion);
         light.AddTo(parser);
+        models.AddTo(parser);
+        smallSignal.AddTo(parser);
+        breakdown.AddTo(parser);
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
@@ -119,7 +126,9 @@ public:
         if (parser.isSet(exportTo) && parser.value(exportTo).isEmpty())
             return QCoreApplication::translate("CommandLine", "--export のフォルダが空です");
         if (const QString error = light.Check(parser); !error.isEmpty()) return error;
-        if (!parser.isSet(solve) && !light.Requested(parser) &&
+        if (const QString error = smallSignal.Check(parser); !error.isEmpty()) return error;
+        if (const QString error = breakdown.Check(parser); !error.isEmpty()) return error;
+        if (!parser.isSet(solve) && !light.Requested(parser) && !smallSignal.Requested(parser) &&
             (parser.isSet(lengthP) || parser.isSet(lengthN) || parser.isSet(idealDepletion)))
             return QCoreApplication::translate("CommandLine", "--length-p, --length-n, --ideal-depletion は --solve と共に指定してください");
         for (const QCommandLineOption* length : {&lengthP, &lengthN}) {
@@ -158,6 +167,9 @@ public:
     QCommandLineOption idealDepletion{QStringLiteral("ideal-depletion"),
                                       QCoreApplication::translate("CommandLine", "--solve で空乏層 (-xp … xn) 内の再結合を止める")};
     LightOptions light;
+    ModelOptions models;
+    SmallSignalOptions smallSignal;
+    BreakdownOptions breakdown;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "この説明を表示する")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QCoreApplication::translate("CommandLine", "バージョンを表示する")};
@@ -192,7 +204,7 @@ CalculationConditions ConditionsOf(const Options& options)
     if (options.parser.isSet(options.material)) {
         const std::string word = options.parser.value(options.material).toStdString();
         if (!MaterialOfKey(word, conditions.Substance))
-            throw BandwellError("材料は si, ge, gaas のいずれかです: '" + word + "'");
+            throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "材料は si, ge, gaas のいずれかです: '%1'"), word);
     }
     if (options.parser.isSet(options.temperature))
         conditions.Temperature = ReadTemperatureText(options.parser.value(options.temperature).toStdString()).Kelvin;
@@ -210,28 +222,35 @@ void PutConditionsFirst(const Options& options, const CalculationConditions& con
     values.insert(values.begin(), first.begin(), first.end());
 }
 
-int BadInput(const BandwellError& error)
+int BadInput(std::FILE* err, const BandwellError& error)
 {
-    Print(stderr, ErrorBoxText(TranslatedMessage(error)) + '\n');
+    Print(err, ErrorBoxText(TranslatedMessage(error)) + '\n');
     return CommandLineStatus::BadInput;
 }
 
 // A line on standard error for each input the intake brought into its range:
 // the option, the text given and the value used (the echo's text).
-void NoteClampedInputs(const Options& options, const std::vector<ShownValue>& values)
+void NoteClampedInputs(std::FILE* err, const Options& options, const std::vector<ShownValue>& values,
+                       const DeviceModels& models)
 {
     for (std::size_t i = 0; i < std::size(InputOptions); ++i) {
         if (!options.parser.isSet(options.inputs[i])) continue;
         const QString given = options.parser.value(options.inputs[i]);
         for (const ShownValue& value : values) {
             if (value.Key != InputOptions[i].EchoKey) continue;
-            // The echo writes fifteen digits: a text with more that the
-            // intake kept is no clamp.
-            const double typed = ParseNumberText(FormatNumberText(ParseNumberText(given.toStdString())));
-            if (typed == ParseNumberText(value.Text)) continue;
-            Print(stderr, QCoreApplication::translate("CommandLine", "--%1: 「%2」は範囲外のため %3 を使いました\n")
-                              .arg(QString::fromLatin1(InputOptions[i].Name), given,
-                                   QString::fromStdString(value.Text)));
+            // The echo is the value used, written with fifteen digits in one
+            // of the two forms of the number texts: a typed value that reads
+            // the same was kept (a text with more digits is no clamp). The
+            // text is the one the intake parsed; a value beyond the double
+            // range is infinite, written INF, which no echo is.
+            const double typed = ParseNumberText(given.toStdString());
+            if (value.Text == FormatNumberText(typed) || value.Text == FormatNumberTextExponent(typed)) continue;
+            QString note = QCoreApplication::translate("CommandLine", "--%1: 「%2」は範囲外のため %3 を使いました\n")
+                               .arg(QString::fromLatin1(InputOptions[i].Name), given,
+                                    QString::fromStdString(value.Text));
+            // A density's note names the range in force, before its line end.
+            if (std::string(InputOptions[i].Unit) == "cm^-3") note.insert(note.size() - 1, ModelOptions::DensityRangeNote(models));
+            Print(err, note);
         }
     }
 }
@@ -247,6 +266,7 @@ ImageFormat FormatOf(const QString& text)
 std::vector<ShownValue> Calculate(const Options& options, const CalculationConditions& conditions, JunctionModel& model)
 {
     model.Conditions = conditions;
+    model.Models = options.models.Read(options.parser, conditions.Substance);
     const RunTexts texts = CalculateTexts(TypedInputs(options), model);
     std::vector<ShownValue> values = MainWindowValues(texts, model.Results.TotalCurrent, conditions.Substance);
     AppendNewValues(values, JunctionDetailValues(model, "inf"));
@@ -270,12 +290,14 @@ double SolveBias(const Options& options)
 DriftDiffusionInputs SolverInputs(const Options& options, const JunctionModel& model)
 {
     const JunctionParameters& p = model.Parameters;
-    DriftDiffusionInputs inputs = LongJunction(model.Constants, p.DonorDensity, p.AcceptorDensity, p.JunctionArea);
+    DriftDiffusionInputs inputs = LongJunction(model.Constants, p.DonorDensity, p.AcceptorDensity, p.JunctionArea,
+                                               model.Conditions.Substance, model.Models);
     if (options.parser.isSet(options.lengthP)) inputs.LengthP = units::FromMicrometre(options.parser.value(options.lengthP).toDouble());
     if (options.parser.isSet(options.lengthN)) inputs.LengthN = units::FromMicrometre(options.parser.value(options.lengthN).toDouble());
     if (options.parser.isSet(options.idealDepletion)) inputs.Recombination = RecombinationRegion::OutsideIdealDepletion;
     return inputs;
 }
+
 
 NumericalRun Solve(const Options& options, const JunctionModel& model, bool withSweep)
 {
@@ -292,42 +314,45 @@ void SaveNumericalTables(const QString& folder, const NumericalRun& numerical, c
 
 // Installs the language's catalogues in the application object there is now;
 // a missing one is told on standard error, and the texts stay in Japanese.
-void InstallOrTell(Language language)
+void InstallOrTell(std::FILE* err, Language language)
 {
     try {
         InstallLanguage(language);
     } catch (const BandwellError& error) {
-        Print(stderr, error.Message() + '\n');
+        Print(err, TranslatedMessage(error) + '\n');
     }
 }
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv)
+int RunCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     // Only translations need an application object before the calculation:
-    // Japanese, the source language, runs without one, as it always has.
+    // Japanese, the source language, runs without one, as it always has. An
+    // application object there is already (a test's) speaks the language of
+    // this run, whichever language the run before it spoke.
     const Language language = StartLanguage(FindLanguageArgument(arguments));
     std::optional<QCoreApplication> core;
-    if (language == Language::English) {
-        core.emplace(argc, argv);
-        InstallOrTell(language);
+    const bool given = QCoreApplication::instance() != nullptr;
+    if (given || language == Language::English) {
+        if (!given) core.emplace(argc, argv);
+        InstallOrTell(err, language);
     }
     Options options;
     const QString usageError = options.Parse(arguments);
     if (!usageError.isEmpty() || options.parser.isSet(options.help) || options.parser.isSet(options.version)) {
-        if (!core) core.emplace(argc, argv);
+        if (!QCoreApplication::instance()) core.emplace(argc, argv);
         QCoreApplication::setApplicationVersion(QString::fromStdString(ProgramVersion()));
         if (!usageError.isEmpty()) {
-            Print(stderr, usageError + "\n\n" + options.parser.helpText());
+            Print(err, usageError + "\n\n" + options.parser.helpText());
             return CommandLineStatus::Usage;
         }
         if (options.parser.isSet(options.help))
-            Print(stdout, options.parser.helpText());
+            Print(out, options.parser.helpText());
         else
-            Print(stdout, QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n');
+            Print(out, QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n');
         return CommandLineStatus::Done;
     }
 
@@ -341,21 +366,21 @@ int RunCommandLine(int argc, char** argv)
         conditions = ConditionsOf(options);
         values = Calculate(options, conditions, model);
     } catch (const BandwellError& error) {
-        return BadInput(error);
+        return BadInput(err, error);
     }
-    NoteClampedInputs(options, values);
+    NoteClampedInputs(err, options, values, model.Models);
     // The solution comes before anything is written: a failed one leaves no file.
     std::optional<NumericalRun> numerical;
     if (options.parser.isSet(options.solve)) {
         try {
             numerical = Solve(options, model, options.parser.isSet(options.exportTo));
         } catch (const BandwellError& error) {
-            Print(stderr, TranslatedMessage(error) + '\n');
+            Print(err, TranslatedMessage(error) + '\n');
             return CommandLineStatus::BadInput;
         }
         AppendNewValues(values, WithTranslatedNotes(NumericalValues(*numerical)));
         if (numerical->AtBias.Bias != model.Parameters.Bias)
-            Print(stderr, QCoreApplication::translate("CommandLine", "--solve: 数値解は %1 V で解きました（理想ダイオードは %2 V まで）\n")
+            Print(err, QCoreApplication::translate("CommandLine", "--solve: 数値解は %1 V で解きました（理想ダイオードは %2 V まで）\n")
                               .arg(QString::fromStdString(FormatNumberText(numerical->AtBias.Bias)),
                                    QString::fromStdString(FormatNumberText(model.Parameters.Bias))));
     }
@@ -364,39 +389,65 @@ int RunCommandLine(int argc, char** argv)
         try {
             cell = RunLightOptions(options.light, options.parser, SolverInputs(options, model), model);
         } catch (const BandwellError& error) {
-            return BadInput(error);
+            return BadInput(err, error);
         }
         AppendNewValues(values, SolarCellValues(*cell));
     }
+    std::optional<SmallSignalRun> smallSignal;
+    if (options.smallSignal.Requested(options.parser)) {
+        try {
+            smallSignal = RunSmallSignal(SolverInputs(options, model), model.Parameters.Bias,
+                                         options.smallSignal.Frequency(options.parser), options.parser.isSet(options.exportTo));
+        } catch (const BandwellError& error) {
+            return BadInput(err, error);
+        }
+        AppendNewValues(values, SmallSignalValues(*smallSignal));
+    }
+    std::optional<BreakdownRun> breakdown;
+    if (options.breakdown.Requested(options.parser)) {
+        try {
+            breakdown = RunBreakdownOptions(options.breakdown, options.parser, model, options.parser.isSet(options.exportTo));
+        } catch (const BandwellError& error) {
+            return BadInput(err, error);
+        }
+        Print(err, BreakdownCoefficientNote(*breakdown));
+        AppendNewValues(values, WithTranslatedNotes(BreakdownValues(breakdown->Analysis)));
+    }
     if (!options.parser.isSet(options.exportTo)) {
         PutConditionsFirst(options, conditions, values);
-        Print(stdout, ValueLines(values));
+        Print(out, ValueLines(values));
         return CommandLineStatus::Done;
     }
 
-    // --export draws offscreen, so no display is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    core.reset();
-    BandwellApplication application(argc, argv);
-    if (language == Language::English) InstallOrTell(language);
+    // --export draws offscreen, so no display is needed; it draws with the
+    // widgets of an application object of its own unless one is given.
+    std::optional<BandwellApplication> application;
+    if (!given) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        core.reset();
+        application.emplace(argc, argv);
+        if (language == Language::English) InstallOrTell(err, language);
+    }
     try {
+        std::vector<FolderWriter> tables;
+        if (numerical) tables.push_back([&](const QString& folder) { SaveNumericalTables(folder, *numerical, model); });
+        if (cell) tables.push_back([&](const QString& folder) { SaveSolarCellTables(folder, *cell, model); });
+        if (smallSignal)
+            tables.push_back([&](const QString& folder) { SaveSmallSignalTables(folder, *smallSignal, model); });
+        if (breakdown) tables.push_back([&](const QString& folder) { SaveBreakdownTables(folder, *breakdown, model); });
         values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
-                               TypedInputs(options), conditions);
-        if (numerical) {
-            SaveNumericalTables(options.parser.value(options.exportTo), *numerical, model);
-            AppendNewValues(values, WithTranslatedNotes(NumericalValues(*numerical)));
-        }
-        if (cell) {
-            SaveSolarCellTables(options.parser.value(options.exportTo), *cell, model);
-            AppendNewValues(values, SolarCellValues(*cell));
-        }
+                               TypedInputs(options), conditions, model.Models, tables);
+        if (numerical) AppendNewValues(values, WithTranslatedNotes(NumericalValues(*numerical)));
+        if (cell) AppendNewValues(values, SolarCellValues(*cell));
+        if (smallSignal) AppendNewValues(values, SmallSignalValues(*smallSignal));
+        if (breakdown) AppendNewValues(values, WithTranslatedNotes(BreakdownValues(breakdown->Analysis)));
     } catch (const WriteError& error) {
-        Print(stderr, TranslatedMessage(error) + '\n');
+        Print(err, TranslatedMessage(error) + '\n');
         return CommandLineStatus::WriteFailed;
     } catch (const BandwellError& error) {
-        return BadInput(error);
+        return BadInput(err, error);
     }
     PutConditionsFirst(options, conditions, values);
-    if (options.parser.isSet(options.values)) Print(stdout, ValueLines(values));
+    if (options.parser.isSet(options.values)) Print(out, ValueLines(values));
     return CommandLineStatus::Done;
 }

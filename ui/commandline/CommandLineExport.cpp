@@ -5,10 +5,12 @@
 #include "export/ResultsOut.h"
 
 std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format, const InputTexts& typed,
-                                      const CalculationConditions& conditions)
+                                      const CalculationConditions& conditions, const DeviceModels& models,
+                                      const std::vector<FolderWriter>& more)
 {
     TFormBandwell window;
     window.Conditions().Set(conditions);
+    window.SetDeviceModels(models);
     window.Field(TextId::EditDonorDensity).SetText(typed.Donor);
     window.Field(TextId::EditAcceptorDensity).SetText(typed.Acceptor);
     window.Field(TextId::EditJunctionArea).SetText(typed.Area);
@@ -16,6 +18,6 @@ std::vector<ShownValue> ExportResults(const QString& folder, ImageFormat format,
     window.ButtonCalcuationIVClick();
     ResultsOut& results = window.Results();
     const std::vector<ShownValue> values = results.ShownValues();
-    SaveEverything(folder, results.ExportCharts(), values, results.Run(), format);
+    SaveEverything(folder, results.ExportCharts(), values, results.Run(), format, more);
     return values;
 }

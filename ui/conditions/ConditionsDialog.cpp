@@ -2,6 +2,8 @@
 
 #include "BandwellError.h"
 #include "charts/ChartAxisTickers.h"
+#include "charts/ChartLegend.h"
+#include "export/ChartPictures.h"
 #include "charts/ChartNavigator.h"
 #include "charts/ChartPanels.h"
 #include "ConditionNotes.h"
@@ -13,6 +15,7 @@
 #include "Material.h"
 #include "NumberText.h"
 #include "TemperatureScan.h"
+#include "Units.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -45,7 +48,8 @@ constexpr std::pair<Material, const char*> MaterialNames[] = {
 
 // U+3000 before the unit, as in the main window's titles.
 const AxisSettings TemperatureAxis{false, MinimumTemperature, MaximumTemperature, 1.0, false,
-                                   AxisLabelPattern::FixedUpToThree, "温度\u3000[K]"};
+                                   AxisLabelPattern::FixedUpToThree,
+                                   QT_TRANSLATE_NOOP("ChartPanels", "温度\u3000[K]")};
 
 // The saturation current spans up to 90 decades over the range: a label at
 // every power of ten, as the main window's log axis has them, would overlap
@@ -120,21 +124,33 @@ TFormConditions::TFormConditions(QWidget* parent) : QDialog(parent)
     voltageChart_ = new QCustomPlot(this);
     voltageChart_->setObjectName(QStringLiteral("ChartTemperatureVoltage"));
     ConfigureChartPlot(*voltageChart_, TemperatureAxis,
-                       {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::FixedUpToThree, "電圧\u3000[V]"},
+                       {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::FixedUpToThree, QT_TRANSLATE_NOOP("ChartPanels", "電圧\u3000[V]")},
                        {{"diffusion potential", false, Red, 1, Qt::SolidLine},
                         {"forward voltage", false, Blue, 1, Qt::SolidLine},
                         {"chosen temperature", true, Black, 1, Qt::SolidLine}});
     currentChart_ = new QCustomPlot(this);
     currentChart_->setObjectName(QStringLiteral("ChartTemperatureCurrent"));
     ConfigureChartPlot(*currentChart_, TemperatureAxis,
-                       {true, 1e-20, 1e-10, 0.0, true, AxisLabelPattern::Scientific, "飽和電流 Is\u3000[A]"},
+                       {true, 1e-20, 1e-10, 0.0, true, AxisLabelPattern::Scientific,
+                        QT_TRANSLATE_NOOP("ChartPanels", "飽和電流 Is\u3000[A]")},
                        {{"saturation current", false, Red, 1, Qt::SolidLine},
                         {"chosen temperature", true, Black, 1, Qt::SolidLine}});
     currentChart_->yAxis->setTicker(QSharedPointer<ThinnedLogTicker>::create());
     for (QCustomPlot* plot : {voltageChart_, currentChart_}) plot->setMinimumSize(360, 240);
+    SetChartLegend(*voltageChart_, "TFormConditions",
+                   {{voltageChart_->graph(0), QT_TRANSLATE_NOOP("TFormConditions", "拡散電位 Vbi(T)")},
+                    {voltageChart_->graph(1), QT_TRANSLATE_NOOP("TFormConditions", "順方向電圧 V(T)")},
+                    {voltageChart_->graph(2), QT_TRANSLATE_NOOP("TFormConditions", "選んだ温度")}});
+    SetChartLegend(*currentChart_, "TFormConditions",
+                   {{currentChart_->graph(0), QT_TRANSLATE_NOOP("TFormConditions", "飽和電流 Is(T)")},
+                    {currentChart_->graph(1), QT_TRANSLATE_NOOP("TFormConditions", "選んだ温度")}});
 
     voltageCaption_ = new QLabel(this);
+    voltageCaption_->setObjectName(QStringLiteral("LabelVoltageCaption"));
     currentCaption_ = new QLabel(this);
+    // A picture of a chart names its curves, the conditions and the junction.
+    for (auto [plot, caption] : {std::pair{voltageChart_, voltageCaption_}, std::pair{currentChart_, currentCaption_}})
+        SetPictureHeading(*plot, [this, caption = caption] { return QStringList{caption->text(), HeadingLine()}; });
     // The notes' texts are set with each redraw, in the language of the moment.
     freezeOutNote_ = new QLabel(this);
     freezeOutNote_->setObjectName(QStringLiteral("NoteFreezeOut"));
@@ -198,10 +214,21 @@ void TFormConditions::Retranslate()
     if (shownConditions_) ShowNotes(*shownConditions_, shownJunction_);
 }
 
+QString TFormConditions::HeadingLine() const
+{
+    return tr("%1, %2 K; Nd = %3 cm^-3, Na = %4 cm^-3, A = %5 mm²")
+        .arg(material_->currentText(), QString::fromStdString(FormatNumberText(lastTemperature_)),
+             QString::fromStdString(FormatNumberText(units::ToPerCubicCentimetre(junction_.DonorDensity))),
+             QString::fromStdString(FormatNumberText(units::ToPerCubicCentimetre(junction_.AcceptorDensity))),
+             QString::fromStdString(FormatNumberText(units::TypedSquareMillimetre(junction_.JunctionArea))));
+}
+
 void TFormConditions::ShowVoltageCaption()
 {
     voltageCaption_->setText(tr("赤: 拡散電位 Vbi(T)　青: 電流 %1 A での順方向電圧 V(T)")
-                                 .arg(QString::fromStdString(FormatNumberText(current_))));
+                                 .arg(QString::fromStdString(FormatShortNumberText(current_))));
+    // The current in full where the caption shows four digits.
+    voltageCaption_->setToolTip(QStringLiteral("I = %1 A").arg(QString::fromStdString(FormatNumberText(current_))));
 }
 
 void TFormConditions::ShowConditions(const CalculationConditions& conditions)

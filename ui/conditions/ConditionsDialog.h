@@ -57,6 +57,8 @@ private:
     void Redraw();
     // The dialog's texts in the chosen language.
     void Retranslate();
+    // The conditions and the junction, as a picture of a chart names them.
+    QString HeadingLine() const;
     void ShowVoltageCaption();
     // The notes that apply to the conditions and junction of the charts, in
     // the language of the moment (freeze-out with the ionised fractions, near

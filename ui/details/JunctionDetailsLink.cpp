@@ -69,5 +69,5 @@ void JunctionDetailsLink::AppendCharts(std::vector<ExportChart>& charts) const
     std::vector<ChartData> data = DetailChartsWithPinned(*run_, pinned_);
     TFormJunctionDetails* window = Window();
     for (std::size_t i = 0; i < data.size(); ++i)
-        charts.push_back({std::move(data[i]), window ? &window->ChartPlot(static_cast<int>(i)) : nullptr});
+        charts.push_back({std::move(data[i]), window ? &window->ChartPlot(static_cast<int>(i)) : nullptr, {}});
 }

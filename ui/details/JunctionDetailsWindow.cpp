@@ -2,7 +2,9 @@
 
 #include "export/ChartContextMenu.h"
 #include "export/ChartMenuKey.h"
+#include "export/ChartPictures.h"
 #include "charts/ChartNavigator.h"
+#include "charts/ChartLegend.h"
 #include "charts/ChartPanels.h"
 #include "charts/ChartTitleTip.h"
 #include "charts/ChartValueTracer.h"
@@ -53,19 +55,51 @@ struct DetailChartSettings {
     std::vector<SeriesSettings> Series;
 };
 
-// What the hover readout calls each chart's curves and axes.
+// What the hover readout calls each chart's curves and axes; the curves'
+// words are translated as the readout shows them.
 TracerWords TraceWordsOf(int chart)
 {
     const QString micrometre = QStringLiteral("\u03BCm");
     const QString volt = QStringLiteral("V");
     switch (chart) {
-    case 0: return {QStringLiteral("x"), micrometre, {{QObject::tr("空間電荷"), QStringLiteral("ρ/q"), QStringLiteral("cm^-3")}}};
-    case 1: return {QStringLiteral("x"), micrometre, {{QObject::tr("電界"), QStringLiteral("E"), QStringLiteral("V/cm")}}};
-    case 2: return {volt, volt, {{QObject::tr("接合容量"), QStringLiteral("Cj"), QStringLiteral("pF")}}};
+    case 0: return {QStringLiteral("x"), micrometre, {{QT_TRANSLATE_NOOP("QObject", "空間電荷"), QStringLiteral("ρ/q"), QStringLiteral("cm^-3")}}, "QObject"};
+    case 1: return {QStringLiteral("x"), micrometre, {{QT_TRANSLATE_NOOP("QObject", "電界"), QStringLiteral("E"), QStringLiteral("V/cm")}}, "QObject"};
+    case 2:
+        return {volt, volt,
+                {{QT_TRANSLATE_NOOP("QObject", "接合容量"), QStringLiteral("Cj"), QStringLiteral("pF")},
+                 {QT_TRANSLATE_NOOP("QObject", "動作点"), QStringLiteral("Cj"), QStringLiteral("pF")}},
+                "QObject"};
     default:
         return {volt, volt,
-                {{QObject::tr("1/Cj²"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")},
-                 {QObject::tr("電圧軸との交点"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")}}};
+                {{QT_TRANSLATE_NOOP("QObject", "1/Cj²"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")},
+                 {QT_TRANSLATE_NOOP("QObject", "電圧軸との交点"), QStringLiteral("1/Cj²"), QStringLiteral("pF^-2")}},
+                "QObject"};
+    }
+}
+
+// What a picture of each chart is headed with.
+const char* PictureTitleOf(int chart)
+{
+    switch (chart) {
+    case 0: return QT_TRANSLATE_NOOP("TFormJunctionDetails", "空間電荷 ρ(x)/q");
+    case 1: return QT_TRANSLATE_NOOP("TFormJunctionDetails", "電界 E(x)");
+    case 2: return QT_TRANSLATE_NOOP("TFormJunctionDetails", "接合容量 Cj(V)");
+    default: return QT_TRANSLATE_NOOP("TFormJunctionDetails", "1/Cj² と電圧 V");
+    }
+}
+
+// What each chart's legend calls its curves, in their order.
+std::vector<const char*> LegendTextsOf(int chart)
+{
+    switch (chart) {
+    case 0: return {QT_TRANSLATE_NOOP("TFormJunctionDetails", "空間電荷 ρ/q（空乏近似）")};
+    case 1: return {QT_TRANSLATE_NOOP("TFormJunctionDetails", "電界 E（空乏近似）")};
+    case 2:
+        return {QT_TRANSLATE_NOOP("TFormJunctionDetails", "接合容量 Cj（空乏層容量）"),
+                QT_TRANSLATE_NOOP("TFormJunctionDetails", "動作点")};
+    default:
+        return {QT_TRANSLATE_NOOP("TFormJunctionDetails", "1/Cj²"),
+                QT_TRANSLATE_NOOP("TFormJunctionDetails", "電圧軸との交点 = Vbi")};
     }
 }
 
@@ -127,7 +161,7 @@ const std::array<DetailChartSettings, TFormJunctionDetails::ChartCount>& DetailC
         {"ChartCapacitance",
          {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, QT_TRANSLATE_NOOP("ChartPanels", "電圧\u3000[V]")},
          {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "接合容量 Cj\u3000[pF]")},
-         {{"capacitance", false, Red, 1, Qt::SolidLine}}},
+         {{"capacitance", false, Red, 1, Qt::SolidLine}, {"operating point", true, Lime, 1, Qt::SolidLine}}},
         {"ChartInverseCapacitanceSquared",
          {false, -1.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, QT_TRANSLATE_NOOP("ChartPanels", "電圧\u3000[V]")},
          {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "1/Cj²\u3000[pF^-2]")},
@@ -230,7 +264,12 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
 
     for (int k = 0; k < ChartCount; ++k) {
         SetChartTitleTip(ChartPlot(k), [k] { return AssumptionsOf(k); });
-        ChartValueTracer::Of(ChartPlot(k), TraceWordsOf(k));
+        // A picture of a chart names it and the run it shows.
+        SetPictureHeading(ChartPlot(k), [this, k] {
+            return QStringList{windowTitle() + QStringLiteral(": ") + tr(PictureTitleOf(k)),
+                               tr("計算条件: %1").arg(RunInputsText())};
+        });
+        ChartValueTracer::Of(ChartPlot(k), TraceWordsOf(k)).SetShortNumbers(true);
         connect(&ChartNavigator::Of(ChartPlot(k)), &ChartNavigator::ContextMenuRequested, this,
                 [this, k](const QPoint& globalPos) { OpenChartMenu(k, globalPos); });
     }
@@ -253,6 +292,7 @@ TFormJunctionDetails::TFormJunctionDetails(QWidget* parent) : QWidget(parent, Qt
 
     AddHelpKey(*this);
     Retranslate();
+    ShowLegends();
     ShowNoRun();
 }
 
@@ -314,7 +354,7 @@ void TFormJunctionDetails::changeEvent(QEvent* event)
 void TFormJunctionDetails::ShowInterceptText()
 {
     interceptText_->setText(intercept_.Exists ? tr("電圧軸との交点 %1 V")
-                                                    .arg(QString::fromStdString(FormatNumberText(intercept_.Voltage)))
+                                                    .arg(QString::fromStdString(FormatShortNumberText(intercept_.Voltage)))
                                               : QString());
 }
 
@@ -378,12 +418,27 @@ void TFormJunctionDetails::ShowPinnedRun(const std::optional<CompletedRun>& pinn
     // The zoom stays: pinned, the grey curves lie under the live ones.
     SetHomeRanges();
     ShowPinnedNote();
+    ShowLegends();
 }
 
 void TFormJunctionDetails::ShowPinnedNote()
 {
     const QString note = pinned_ ? tr("灰色の曲線: %1").arg(InputsText(*pinned_)) : QString();
     for (int k = 0; k < ChartCount; ++k) ChartValueTracer::Of(ChartPlot(k), TraceWordsOf(k)).SetNote(note);
+}
+
+void TFormJunctionDetails::ShowLegends()
+{
+    for (int k = 0; k < ChartCount; ++k) {
+        QCustomPlot& plot = ChartPlot(k);
+        std::vector<LegendEntry> entries;
+        const std::vector<const char*> texts = LegendTextsOf(k);
+        for (std::size_t c = 0; c < texts.size(); ++c) entries.push_back({plot.graph(static_cast<int>(c)), texts[c]});
+        const std::vector<QPointer<QCPCurve>>& pinned = pinnedCurves_[static_cast<std::size_t>(k)];
+        if (!pinned.empty() && pinned.front())
+            entries.push_back({pinned.front(), QT_TRANSLATE_NOOP("TFormJunctionDetails", "灰色: ピン留めした計算")});
+        SetChartLegend(plot, "TFormJunctionDetails", entries);
+    }
 }
 
 void TFormJunctionDetails::SetHomeRanges()
@@ -443,7 +498,7 @@ QMenu* TFormJunctionDetails::OpenChartMenu(int index, const QPoint& globalPos)
 {
     QCustomPlot* plot = &ChartPlot(index);
     const ChartMenuTarget target{[this, plot, index] {
-                                     ExportChart chart{{}, plot};
+                                     ExportChart chart{{}, plot, {}};
                                      if (run_) chart.Data = DetailChartsWithPinned(*run_, pinned_).at(static_cast<std::size_t>(index));
                                      return chart;
                                  },

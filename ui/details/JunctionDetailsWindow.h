@@ -87,6 +87,8 @@ private:
     // regions, the values of both runs' curves.
     void SetHomeRanges();
     // The readouts' line naming the pinned run's inputs, empty without.
+    // Each chart's legend: its curves, and the pinned run's while there is one.
+    void ShowLegends();
     void ShowPinnedNote();
     // The worked formulas of the run shown, in the chosen language.
     void ShowWorkedFormulas();

@@ -1,6 +1,8 @@
 #include "export/ChartPictures.h"
 
+#include "charts/ChartLegend.h"
 #include "export/SvgText.h"
+#include "fonts/JapaneseFont.h"
 
 #include <qcustomplot.h>
 
@@ -12,9 +14,65 @@
 #include <QStyle>
 #include <QSvgGenerator>
 
+#include <vector>
+
 namespace {
 
 constexpr double PngScale = 2.0;
+constexpr int HeadingPixels = 12;
+
+// Holds a chart's heading, a child of the plot.
+class HeadingSource : public QObject {
+public:
+    HeadingSource(QCustomPlot& plot, std::function<QStringList()> lines) : QObject(&plot), lines_(std::move(lines))
+    {
+        setObjectName(QStringLiteral("PictureHeading"));
+    }
+    QStringList Lines() const { return lines_(); }
+
+private:
+    std::function<QStringList()> lines_;
+};
+
+const HeadingSource* HeadingOf(const QCustomPlot& plot)
+{
+    for (QObject* child : plot.children())
+        if (auto* source = dynamic_cast<HeadingSource*>(child)) return source;
+    return nullptr;
+}
+
+// The heading's lines, each in a row of its own above the plot, while a
+// picture is taken.
+class HeadingShown {
+public:
+    explicit HeadingShown(QCustomPlot& plot) : plot_(plot)
+    {
+        const QStringList lines = PictureHeading(plot);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int row = static_cast<int>(i);
+            plot_.plotLayout()->insertRow(row);
+            auto* line = new QCPTextElement(&plot_, lines[i], JapaneseFont(HeadingPixels));
+            line->setTextColor(Qt::black);
+            line->setMargins(QMargins(4, i == 0 ? 4 : 0, 4, 0));
+            plot_.plotLayout()->addElement(row, 0, line);
+            plot_.plotLayout()->setRowStretchFactor(row, 0.001);
+            lines_.push_back(line);
+        }
+    }
+    ~HeadingShown()
+    {
+        if (lines_.empty()) return;
+        for (QCPTextElement* line : lines_) plot_.plotLayout()->remove(line);
+        plot_.plotLayout()->simplify();
+        plot_.replot(QCustomPlot::rpQueuedReplot);
+    }
+    HeadingShown(const HeadingShown&) = delete;
+    HeadingShown& operator=(const HeadingShown&) = delete;
+
+private:
+    QCustomPlot& plot_;
+    std::vector<QCPTextElement*> lines_;
+};
 
 // QCustomPlot draws its own layers only; the captions that sit on a chart as
 // child labels of plain text are drawn over them here, where the chart shows
@@ -39,10 +97,12 @@ void DrawCaptions(QCustomPlot& plot, QPainter& painter)
 }
 
 // The texts the chart draws in one piece each, where the SVG may write them
-// in several: its axes' titles, its text items and its captions.
+// in several: its heading's lines, its axes' titles, its text items, its
+// legend's entries and its captions.
 QStringList WholeTexts(QCustomPlot& plot)
 {
-    QStringList texts;
+    QStringList texts = PictureHeading(plot);
+    for (const ShownLegendEntry& entry : ChartLegendEntries(plot)) texts << entry.Text;
     for (QCPAxis* axis : plot.axisRect()->axes())
         if (axis->visible() && !axis->label().isEmpty()) texts << axis->label();
     for (int i = 0; i < plot.itemCount(); ++i)
@@ -62,8 +122,21 @@ void DrawVector(QCustomPlot& plot, QPaintDevice& device)
 
 }  // namespace
 
+void SetPictureHeading(QCustomPlot& plot, std::function<QStringList()> lines)
+{
+    delete HeadingOf(plot);
+    new HeadingSource(plot, std::move(lines));
+}
+
+QStringList PictureHeading(const QCustomPlot& plot)
+{
+    const HeadingSource* source = HeadingOf(plot);
+    return source ? source->Lines() : QStringList();
+}
+
 void PaintChart(QCustomPlot& plot, QCPPainter& painter)
 {
+    const HeadingShown heading(plot);
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);
     plot.toPainter(&painter, plot.width(), plot.height());
@@ -95,6 +168,7 @@ ImageFormat ImageFormatOfPath(const QString& path)
 
 QImage ChartImage(QCustomPlot& plot)
 {
+    const HeadingShown heading(plot);
     QPixmap pixmap = plot.toPixmap(plot.width(), plot.height(), PngScale);
     QPainter painter(&pixmap);
     painter.scale(PngScale, PngScale);

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QCPPainter;
 class QCustomPlot;
@@ -17,6 +20,14 @@ ImageFormat ImageFormatOfPath(const QString& path);
 // The chart's caption, the title of its SVG and PDF files: its accessible
 // name, else the title of its left axis.
 QString ChartCaption(const QCustomPlot& plot);
+
+// The heading of every picture of the chart (saved, copied, printed): its
+// lines, asked of `lines` at each picture (in the language of the moment),
+// drawn above the plot in the picture only; typically the chart's title and
+// the inputs of the run it shows. A chart without one is pictured as shown.
+void SetPictureHeading(QCustomPlot& plot, std::function<QStringList()> lines);
+// The heading's lines a picture would carry now; none without a heading.
+QStringList PictureHeading(const QCustomPlot& plot);
 
 // Paints the chart as it shows now, captions included, at its own size onto
 // an active painter (for vector devices and printers).

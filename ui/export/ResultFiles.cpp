@@ -1,5 +1,6 @@
 #include "export/ResultFiles.h"
 
+#include "export/FileSet.h"
 #include "export/SaveFile.h"
 
 #include <QDir>
@@ -39,14 +40,19 @@ QStringList EverythingPaths(const QString& folder, const std::vector<ExportChart
     return paths;
 }
 
-void SaveEverything(const QString& folder, const std::vector<ExportChart>& charts,
-                    const std::vector<ShownValue>& values, const RunRecord& run, ImageFormat format)
+QStringList SaveEverything(const QString& folder, const std::vector<ExportChart>& charts,
+                           const std::vector<ShownValue>& values, const RunRecord& run, ImageFormat format,
+                           const std::vector<FolderWriter>& more)
 {
-    MakeFolder(folder);
+    FileSet files(folder);
     for (const ExportChart& chart : charts) {
-        SaveChartCsv(chart.Data, run, ChartFilePath(folder, chart.Data, QStringLiteral("csv")));
-        if (chart.Plot) SaveChartImage(*chart.Plot, format, ChartFilePath(folder, chart.Data, ImageSuffix(format)));
+        RunRecord own = run;
+        own.Notes.insert(own.Notes.end(), chart.Notes.begin(), chart.Notes.end());
+        const QString stem = QString::fromStdString(chart.Data.FileStem);
+        files.Save(stem + ".csv", QByteArray::fromStdString(CsvText(chart.Data, own)));
+        if (chart.Plot) files.Save(stem + '.' + ImageSuffix(format), ChartImageBytes(*chart.Plot, format));
     }
-    SaveBytes(QDir(folder).filePath(QStringLiteral("values.txt")),
-              QByteArray::fromStdString(ValuesFileText(values, run)));
+    files.Save(QStringLiteral("values.txt"), QByteArray::fromStdString(ValuesFileText(values, run)));
+    for (const FolderWriter& write : more) files.SaveWith(write);
+    return files.Commit();
 }

@@ -98,7 +98,7 @@ void ResultsOut::AddCharts(std::function<void(std::vector<ExportChart>&)> extend
     chartExtenders_.push_back(std::move(extend));
 }
 
-void ResultsOut::AddFiles(std::function<void(const QString& folder)> write) { fileWriters_.push_back(std::move(write)); }
+void ResultsOut::AddFiles(FolderWriter write) { fileWriters_.push_back(std::move(write)); }
 
 std::vector<ShownValue> ResultsOut::ShownValues()
 {
@@ -111,7 +111,7 @@ std::vector<ExportChart> ResultsOut::ExportCharts()
 {
     const Completed last = Last();
     std::vector<ExportChart> charts;
-    for (std::size_t i = 0; i < sources_.Panels.size(); ++i) charts.push_back({last.Charts[i], sources_.Panels[i].second});
+    for (std::size_t i = 0; i < sources_.Panels.size(); ++i) charts.push_back({last.Charts[i], sources_.Panels[i].second, {}});
     for (const auto& extend : chartExtenders_) extend(charts);
     return charts;
 }
@@ -140,11 +140,10 @@ RunRecord ResultsOut::Run() const
 void ResultsOut::SaveEverythingInto(const QString& folder)
 {
     // Counted as written, the files of the extenders (numerical-values.txt) too.
-    const WrittenFiles written;
-    ::SaveEverything(folder, ExportCharts(), ShownValues(), Run(), ImageFormat::Png);
-    for (const auto& write : fileWriters_) write(folder);
+    const QStringList paths =
+        ::SaveEverything(folder, ExportCharts(), ShownValues(), Run(), ImageFormat::Png, fileWriters_);
     Feedback().Show(tr("%1 個のファイル (グラフの CSV と画像、values.txt) を %2 に保存しました")
-                        .arg(written.Paths().size())
+                        .arg(paths.size())
                         .arg(QDir::toNativeSeparators(folder)));
 }
 

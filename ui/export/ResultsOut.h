@@ -64,8 +64,8 @@ public:
     void AddValues(std::function<void(std::vector<ShownValue>&)> extend);
     void AddCharts(std::function<void(std::vector<ExportChart>&)> extend);
     // Files of their own that a save of everything writes into its folder
-    // after the charts and values.txt.
-    void AddFiles(std::function<void(const QString& folder)> write);
+    // after the charts and values.txt, in the same set: all or none.
+    void AddFiles(FolderWriter write);
 
     // Every number of the last completed run as the window showed it, then
     // those of the extenders.
@@ -122,5 +122,5 @@ private:
     QList<QAction*> chartMenuActions_;
     std::vector<std::function<void(std::vector<ShownValue>&)>> valueExtenders_;
     std::vector<std::function<void(std::vector<ExportChart>&)>> chartExtenders_;
-    std::vector<std::function<void(const QString&)>> fileWriters_;
+    std::vector<FolderWriter> fileWriters_;
 };

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 
 std::string WriteMessage(const QString& path, const QString& reason)
@@ -24,14 +26,7 @@ QString MissingFolderReason(const QString& folder)
     return QString::fromLocal8Bit(std::strerror(info.exists() && !info.isDir() ? ENOTDIR : ENOENT));
 }
 
-// The innermost recorder of this thread, the others through its outer_.
-thread_local WrittenFiles* innermostRecorder = nullptr;
-
 }  // namespace
-
-WrittenFiles::WrittenFiles() : outer_(innermostRecorder) { innermostRecorder = this; }
-
-WrittenFiles::~WrittenFiles() { innermostRecorder = outer_; }
 
 WriteError::WriteError(const QString& path, const QString& reason)
     : BandwellError(WriteMessage(path, reason)), path_(path), reason_(reason)
@@ -41,24 +36,39 @@ WriteError::WriteError(const QString& path, const QString& reason)
 void SaveBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, each write reaches the system at once and its failure is
+    // seen. Buffered, a file that fits the buffer is written only when
+    // commit() flushes it, and QSaveFile takes a failed flush for success:
+    // a full disk left an empty file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString folder = QFileInfo(path).absolutePath();
         // QSaveFile reports a missing or unusable folder as a failed temporary
         // file; the system's own reason says more.
         throw WriteError(path, QFileInfo(folder).isDir() ? file.errorString() : MissingFolderReason(folder));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
+    const auto fail = [&](const QString& reason) {
         file.cancelWriting();
         throw WriteError(path, reason);
+    };
+    // A write the disk takes only in part returns its count and no error;
+    // the next one, writing nothing, fails with the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) fail(file.errorString());
+        written += n;
     }
-    for (WrittenFiles* record = innermostRecorder; record; record = record->outer_)
-        if (!record->paths_.contains(path)) record->paths_ << path;
+    // A failure the system finds only as it puts the blocks on the disk
+    // shows here; commit() syncs too, but does not look at the outcome.
+    if (::fsync(file.handle()) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!file.commit()) throw WriteError(path, file.errorString());
 }
 
 void MakeFolder(const QString& path)
 {
-    if (QFileInfo(path).isDir()) return;
+    const QFileInfo info(path);
+    if (info.isDir()) return;
+    // mkpath says "exists" of a file in the folder's place.
+    if (info.exists()) throw WriteError(path, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     errno = 0;
     if (QDir().mkpath(path)) return;
     const int error = errno;

@@ -24,24 +24,5 @@ private:
 // Throws WriteError.
 void SaveBytes(const QString& path, const QByteArray& bytes);
 
-// The files SaveBytes writes while it lives, on its thread: what a save
-// reports, whichever part of the program wrote them. Recorders may nest;
-// each one hears of every file written in its time.
-class WrittenFiles {
-public:
-    WrittenFiles();
-    ~WrittenFiles();
-    WrittenFiles(const WrittenFiles&) = delete;
-    WrittenFiles& operator=(const WrittenFiles&) = delete;
-
-    // In the order written; a path written twice is listed once.
-    const QStringList& Paths() const { return paths_; }
-
-private:
-    friend void SaveBytes(const QString& path, const QByteArray& bytes);
-    QStringList paths_;
-    WrittenFiles* outer_ = nullptr;
-};
-
 // Creates the folder and its missing parents. Throws WriteError.
 void MakeFolder(const QString& path);

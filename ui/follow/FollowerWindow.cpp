@@ -2,6 +2,7 @@
 
 #include "application/HandlerGuard.h"
 #include "charts/AfterChartsPainted.h"
+#include "scaling/ScreenFit.h"
 #include "scaling/WindowScale.h"
 
 #include <QAction>
@@ -10,7 +11,7 @@
 
 FollowerWindow::FollowerWindow(const FollowedWindow& followed, const Entry& entry,
                                std::function<std::unique_ptr<QWidget>()> create, std::function<void()> showRun)
-    : entry_(entry), create_(std::move(create)), showRun_(std::move(showRun))
+    : entry_(entry), create_(std::move(create)), showRun_(std::move(showRun)), followed_(followed.Window)
 {
     afterMainCharts_ = new AfterChartsPainted(
         *followed.Window, followed.Charts,
@@ -35,7 +36,12 @@ void FollowerWindow::Open()
     if (!window_) {
         window_ = create_();
         showRun_();
+        // Beside the main window where the screen has room, so that it covers
+        // none of its charts; at the scale that fits the screen.
         (new WindowScale(*window_))->StartAtWantedScale();
+        // Not shown yet, a window not resized by its scale takes its size hint.
+        const QSize size = window_->testAttribute(Qt::WA_Resized) ? window_->size() : window_->sizeHint();
+        window_->move(PlaceBeside(followed_->frameGeometry(), size, WindowScale::RoomOf(*window_)));
     }
     window_->show();
     window_->raise();

@@ -16,9 +16,9 @@ class QWidget;
 //   - the action that opens it, in the main window with its key and in the
 //     chart menus, its text set again after every switch of language;
 //   - the window, made at the first Open (a window of its own beside the main
-//     one) and started at the scale the main window started with (WindowScale
-//     keys and fit to the screen), then shown, raised and activated at every
-//     Open;
+//     one, on its right or left where the screen has room: PlaceBeside) and
+//     started at the scale the main window started with (WindowScale keys and
+//     fit to the screen), then shown, raised and activated at every Open;
 //   - a new run shown in the window only once the main window's charts have
 //     painted it, so that a press shows the main charts first.
 // The follower says how its window is made and how it shows the follower's
@@ -59,6 +59,7 @@ private:
     std::function<std::unique_ptr<QWidget>()> create_;
     std::function<void()> showRun_;
     QAction* open_ = nullptr;  // a child of the main window
+    QWidget* followed_;  // the main window
     std::unique_ptr<QWidget> window_;
     AfterChartsPainted* afterMainCharts_ = nullptr;  // a child
 };

@@ -5,7 +5,10 @@
 QString TranslatedMessage(const BandwellError& error)
 {
     if (!error.Pattern()) return QString::fromStdString(error.Message());
-    return QCoreApplication::translate("Messages", error.Pattern()).arg(QString::fromStdString(error.Quoted()));
+    // Filled in one pass, as the model fills it: QString::arg, applied once
+    // for each text, would also replace a "%2" inside the first text.
+    const QString pattern = QCoreApplication::translate("Messages", error.Pattern());
+    return QString::fromStdString(BandwellError::Fill(pattern.toStdString(), error.Quoted()));
 }
 
 std::vector<ShownValue> WithTranslatedNames(std::vector<ShownValue> values)

@@ -3,6 +3,8 @@
 #include "fonts/JapaneseFont.h"
 #include "language/ModelTexts.h"
 
+#include "NumberText.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +13,18 @@ namespace {
 
 constexpr int TextPixels = 12;
 constexpr int RowSpacing = 6;
+
+// Whether a text is a number as FormatNumberText writes one, not a
+// placeholder ("—", "∞") or a special value.
+bool IsNumberText(const std::string& text)
+{
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != '-' && c != 'E' && DecimalSeparator().find(c) == std::string::npos) return false;
+    }
+    return digit;
+}
 
 QLabel* NewLabel(const QString& text, QWidget* parent)
 {
@@ -53,7 +67,17 @@ NumbersPanel::NumbersPanel(const std::vector<ShownValue>& rows, const Look& look
 void NumbersPanel::Show(std::vector<ShownValue> values)
 {
     shown_ = std::move(values);
-    for (std::size_t i = 0; i < shown_.size(); ++i) numbers_[i]->setText(QString::fromStdString(shown_[i].Text));
+    // Four digits in one notation for the column; the full text in the tooltip.
+    std::vector<double> column;
+    for (const ShownValue& value : shown_)
+        if (IsNumberText(value.Text)) column.push_back(ParseNumberText(value.Text));
+    const ShortNotation notation = ShortNotationOf(column);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        const std::string& text = shown_[i].Text;
+        const bool number = IsNumberText(text);
+        numbers_[i]->setText(QString::fromStdString(number ? FormatShortNumberText(ParseNumberText(text), notation) : text));
+        numbers_[i]->setToolTip(number ? QString::fromStdString(text) : QString());
+    }
 }
 
 QString NumbersPanel::ValuesText() const

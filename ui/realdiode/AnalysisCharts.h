@@ -5,8 +5,14 @@
 
 #include <QWidget>
 
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <map>
 #include <vector>
 
+class QCPAxisTicker;
+class QCPCurve;
 class QCustomPlot;
 class QLabel;
 class QPoint;
@@ -28,10 +34,22 @@ public:
     QCustomPlot& Plot(int index) const { return *plots_.at(static_cast<std::size_t>(index)); }
     // The data of a chart as it is drawn.
     const ChartData& DataOf(int index) const { return charts_.at(static_cast<std::size_t>(index)).Data; }
+    // The same with the pinned curves after it ("pinned numerical", …), as
+    // the chart's files write it.
+    ChartData DataWithPinned(int index) const;
+
+    // Keeps the curves drawn now, grey and dashed under the later ones (the
+    // points as grey squares), in the legend and named by `note` in the
+    // readout, until Unpin.
+    void Pin(const QString& note);
+    void Unpin();
+    bool HasPinned() const { return !pinned_.empty(); }
 
     // Draws the curves; each chart's home ranges from the data, zoom undone.
     void Show(std::vector<RealDiodeChartData> charts);
-    // The position charts from contact to contact instead of near the junction.
+    // The position charts from contact to contact instead of near the
+    // junction, on an axis linear near the junction and logarithmic beyond
+    // (ContactsAxis.h); the readout and the files keep the positions in µm.
     void SetWholeDevice(bool whole);
 
 signals:
@@ -43,7 +61,11 @@ protected:
 
 private:
     void Retranslate();
+    void DrawCurves();
+    void DrawPinned();
+    void ShowLegend(int index);
     void ApplyXRanges();
+    bool OutToContacts(int index) const;
     void FollowLeftAxis(int index);
     bool HasRightAxis(int index) const;
 
@@ -52,4 +74,7 @@ private:
     std::vector<QCustomPlot*> plots_;
     std::vector<QLabel*> titles_;
     bool wholeDevice_ = false;
+    std::map<int, QSharedPointer<QCPAxisTicker>> linearTickers_;
+    std::vector<RealDiodeChartData> pinned_;  // empty: nothing pinned
+    std::vector<std::vector<QPointer<QCPCurve>>> pinnedCurves_;
 };

@@ -1,18 +1,53 @@
 #include "realdiode/AnalysisPage.h"
 
 #include "export/ChartContextMenu.h"
+#include "export/ChartPictures.h"
+#include "NumberText.h"
 #include "realdiode/AnalysisCharts.h"
 
+#include <qcustomplot.h>
+
 #include <QShowEvent>
+
+namespace {
+
+QString HeadingNumber(double value) { return QString::fromStdString(FormatNumberText(value)); }
+
+}  // namespace
 
 AnalysisPage::AnalysisPage(const std::vector<AnalysisChartRow>& charts, std::vector<RealDiodeChartData> empty,
                            QWidget* parent)
     : QWidget(parent), charts_(new AnalysisCharts(charts, std::move(empty), this))
 {
     connect(charts_, &AnalysisCharts::MenuRequested, this, &AnalysisPage::OpenChartMenu);
+    // A picture of a chart names what it shows and the inputs of its run.
+    for (int k = 0; k < charts_->Count(); ++k) {
+        QCustomPlot* plot = &charts_->Plot(k);
+        SetPictureHeading(*plot, [this, plot] {
+            QStringList lines{ChartCaption(*plot)};
+            if (ShowsSolution()) lines << InputsLine(RunOfShown());
+            return lines;
+        });
+    }
+}
+
+QString AnalysisPage::InputsLine(const RunRecord& run)
+{
+    return tr("計算条件: Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V")
+        .arg(HeadingNumber(run.DonorDensity), HeadingNumber(run.AcceptorDensity), HeadingNumber(run.JunctionArea),
+             HeadingNumber(run.Bias));
 }
 
 AnalysisPage::~AnalysisPage() = default;
+
+void AnalysisPage::Pin()
+{
+    // Nothing to keep before a solution is shown.
+    if (!ShowsSolution()) return;
+    charts_->Pin(tr("灰色の曲線: %1").arg(InputsLine(RunOfShown())));
+}
+
+void AnalysisPage::Unpin() { charts_->Unpin(); }
 
 void AnalysisPage::SetRun(const std::optional<CompletedRun>& run)
 {
@@ -54,12 +89,14 @@ void AnalysisPage::showEvent(QShowEvent* event)
 void AnalysisPage::AppendCharts(std::vector<ExportChart>& charts) const
 {
     if (!ShowsSolution()) return;
-    for (int k = 0; k < charts_->Count(); ++k) charts.push_back({charts_->DataOf(k), &charts_->Plot(k)});
+    // The run's lines beyond those of the main window's inputs (the solver's switches).
+    const std::vector<std::string> notes = RunOfShown().Notes;
+    for (int k = 0; k < charts_->Count(); ++k) charts.push_back({charts_->DataWithPinned(k), &charts_->Plot(k), notes});
 }
 
 void AnalysisPage::OpenChartMenu(int chart, const QPoint& globalPos)
 {
-    const ChartMenuTarget target{[this, chart] { return ExportChart{charts_->DataOf(chart), &charts_->Plot(chart)}; },
+    const ChartMenuTarget target{[this, chart] { return ExportChart{charts_->DataWithPinned(chart), &charts_->Plot(chart), {}}; },
                                  [this] { return RunOfShown(); }};
     OpenChartContextMenu(target, {}, this, globalPos);
 }

@@ -15,8 +15,8 @@
 class AnalysisCharts;
 class QPoint;
 
-// One analysis of the real junction: a page of its window ("直流", and later
-// small signal, switching, breakdown, light, the circuit model). Every page
+// One analysis of the real junction: a page of its window ("直流", "小信号",
+// and later switching, breakdown, light, the circuit model). Every page
 // keeps one contract:
 //   - settings: the page's own controls; a change that needs a new solve
 //     calls SettingsChanged();
@@ -60,6 +60,14 @@ public:
     virtual std::vector<ValuesFile> ValuesFiles() const = 0;
 
     AnalysisCharts& Charts() const { return *charts_; }
+
+    // Ctrl+K: the curves shown now kept grey under the later ones (named
+    // with their run's inputs in the readout), and dropped again.
+    void Pin();
+    void Unpin();
+
+    // The inputs of a run as the heading of a chart's picture names them.
+    static QString InputsLine(const RunRecord& run);
 
 protected:
     // The page's charts from its block of the curve table, `empty` being

@@ -4,11 +4,17 @@
 #include "language/ModelTexts.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
+#include "NumericalRun.h"
 #include "realdiode/AnalysisCharts.h"
+#include "realdiode/ModelsGroup.h"
+#include "DeviceModelFields.h"
+#include "DopantRecords.h"
+#include "Mobility.h"
 #include "RealDiodeValues.h"
 #include "Units.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -79,10 +85,14 @@ DirectCurrentPage::DirectCurrentPage(QWidget* parent)
     connect(lengthP_, &QDoubleSpinBox::valueChanged, this, &DirectCurrentPage::SettingsChanged);
     connect(lengthN_, &QDoubleSpinBox::valueChanged, this, &DirectCurrentPage::SettingsChanged);
     connect(wholeDevice_, &QCheckBox::toggled, this, [this](bool whole) { Charts().SetWholeDevice(whole); });
+    models_ = new ModelsGroup(this);
+    connect(models_, &ModelsGroup::ModelsChanged, this, [this] {
+        if (applyModels_) applyModels_(models_->Models());
+    });
 
     values_ = new NumbersPanel(RealDiodePlaceholders(RealDiodeNoValue), {8, 160}, this);
-    QLabel* reading = NewLabel(QString::fromStdString(DepletionWidthReading()), this);
-    reading->setWordWrap(true);
+    reading_ = NewLabel(QString(), this);
+    reading_->setWordWrap(true);
     // Where the result stands outside the ideal diode's picture, beside its numbers.
     noteLabel_ = NewLabel(QString(), this);
     noteLabel_->setObjectName(QStringLiteral("LabelRealDiodeNote"));
@@ -110,10 +120,11 @@ DirectCurrentPage::DirectCurrentPage(QWidget* parent)
 
     auto* panel = new QVBoxLayout;
     panel->addWidget(switches_);
+    panel->addWidget(models_);
     panel->addSpacing(8);
     panel->addWidget(values_);
     panel->addWidget(noteLabel_);
-    panel->addWidget(reading);
+    panel->addWidget(reading_);
     panel->addSpacing(8);
     panel->addWidget(inputsLabel_);
     panel->addWidget(progressBar_);
@@ -171,6 +182,8 @@ void DirectCurrentPage::Retranslate()
     lengthNLabel_->setText(tr("n 側の長さ Wn [µm]"));
     wholeDevice_->setText(tr("位置のグラフを接触まで表示"));
     progressBar_->setFormat(tr("計算中 %p%"));
+    reading_->setText(QCoreApplication::translate("Notes", DepletionWidthReading().c_str()));
+    if (shown_) ShowNotes(WithTranslatedNotes(RealDiodeNotes(shown_->Result)));
     ShowInputs();
     ShowMessage();
 }
@@ -191,7 +204,8 @@ RealDiodeOptions DirectCurrentPage::Options() const
 
 void DirectCurrentPage::Solve(const CompletedRun& run)
 {
-    solving_.Start({run.Constants, run.Parameters, Options()});
+    models_->SetMaterial(run.Conditions.Substance);
+    solving_.Start({run.Constants, run.Parameters, Options(), run.Conditions.Substance, run.Models});
     progressDelay_->start();
 }
 
@@ -250,7 +264,35 @@ void DirectCurrentPage::ShowInputs()
                               .arg(NumberQText(units::ToPerCubicCentimetre(p.DonorDensity)),
                                    NumberQText(units::ToPerCubicCentimetre(p.AcceptorDensity)),
                                    NumberQText(units::TypedSquareMillimetre(p.JunctionArea)), NumberQText(p.Bias))
-                              .arg(shown_->Result.AtBias.Position.size()));
+                              .arg(shown_->Result.AtBias.Position.size()) +
+                          '\n' + ModelsLine(shown_->Result.Inputs));
+}
+
+// Which models the solution shown used: the textbook's, or the physical ones
+// in force with the minority carriers' lifetimes and diffusion lengths.
+QString DirectCurrentPage::ModelsLine(const DriftDiffusionInputs& inputs) const
+{
+    const DeviceModels& m = inputs.Models;
+    if (IsTextbook(m))
+        return tr("教科書モデル（表の一定の移動度、拡散長から決まる寿命、完全イオン化、ボルツマン統計）");
+    QStringList used;
+    if (m.Mobility == MobilityModel::Doping) used << tr("移動度（不純物密度と温度）");
+    if (m.Lifetime == LifetimeModel::Doping) used << tr("SRH 寿命（不純物密度）");
+    if (m.Auger) used << tr("オージェ再結合");
+    if (m.BandGapNarrowing) used << tr("バンドギャップの縮小");
+    if (m.IncompleteIonisation)
+        used << tr("不完全イオン化 (%1, %2)")
+                    .arg(QString::fromLatin1(materialmodels::RecordOf(inputs.Substance, DonorOf(m, inputs.Substance)).Key),
+                         QString::fromLatin1(materialmodels::RecordOf(inputs.Substance, AcceptorOf(m, inputs.Substance)).Key));
+    if (m.FermiDirac) used << tr("フェルミ・ディラック統計");
+    if (m.FieldMobility && materialmodels::HasFieldMobility(inputs.Substance)) used << tr("速度飽和");
+    const NeutralRegionModels v = NeutralRegionValues(inputs);
+    const QString lifetimes = tr("τn = %1 s, τp = %2 s, Ln = %3 µm, Lp = %4 µm")
+                                  .arg(NumberQText(v.ElectronLifetimeP), NumberQText(v.HoleLifetimeN),
+                                       NumberQText(units::ToMicrometre(v.ElectronDiffusionLengthP)),
+                                       NumberQText(units::ToMicrometre(v.HoleDiffusionLengthN)));
+    if (used.isEmpty()) return tr("教科書モデル、寿命を指定: %1").arg(lifetimes);
+    return tr("物理モデル: %1。%2").arg(used.join(QCoreApplication::translate("Separators", "、")), lifetimes);
 }
 
 void DirectCurrentPage::ShowMessage()
@@ -285,7 +327,10 @@ const std::vector<ShownValue>& DirectCurrentPage::ShownValues() const { return v
 
 RunRecord DirectCurrentPage::RunOfShown() const
 {
-    return RunRecordOf(shown_ ? shown_->Result.Ideal.Parameters : JunctionParameters{}, ProgramVersion());
+    RunRecord run = RunRecordOf(shown_ ? shown_->Result.Ideal.Parameters : JunctionParameters{}, ProgramVersion());
+    // The files of the charts record the solver's switches too, as the command line's do.
+    if (shown_) run.Notes = SolverInputLines(shown_->Result.Inputs);
+    return run;
 }
 
 std::vector<AnalysisPage::ValuesFile> DirectCurrentPage::ValuesFiles() const

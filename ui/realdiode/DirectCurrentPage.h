@@ -6,10 +6,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class ModelsGroup;
 class NumbersPanel;
 class QCheckBox;
 class QCustomPlot;
@@ -40,6 +42,11 @@ public:
 
     // The switches as they are set.
     RealDiodeOptions Options() const;
+    // The choice of physical models, which belongs to the calculation: a
+    // change goes to `apply`, which hands it to the main window (where it
+    // also sets the densities' range) and calculates again.
+    ModelsGroup& Models() const { return *models_; }
+    void SetModelsApply(std::function<void(const DeviceModels&)> apply) { applyModels_ = std::move(apply); }
     // What solves, on a thread of its own; a test may give it another solver.
     RealDiodeSolving& Solving() { return solving_; }
 
@@ -85,6 +92,7 @@ private:
     // The texts that depend on what is shown: the inputs line, the message.
     void ShowInputs();
     void ShowMessage();
+    QString ModelsLine(const DriftDiffusionInputs& inputs) const;
     void ShowNotes(std::vector<ShownValue> notes);
     // The page's own texts in the chosen language.
     void Retranslate();
@@ -95,6 +103,7 @@ private:
     NumbersPanel* values_ = nullptr;
     std::vector<ShownValue> notes_;
     QLabel* noteLabel_ = nullptr;
+    QLabel* reading_ = nullptr;
     QLabel* inputsLabel_ = nullptr;
     QLabel* messageLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
@@ -107,4 +116,6 @@ private:
     QDoubleSpinBox* lengthP_ = nullptr;
     QDoubleSpinBox* lengthN_ = nullptr;
     QCheckBox* wholeDevice_ = nullptr;
+    ModelsGroup* models_ = nullptr;
+    std::function<void(const DeviceModels&)> applyModels_;
 };

@@ -15,13 +15,18 @@ constexpr QRgb Faint = 0xFFB4B4B4;
 constexpr QRgb FaintRed = 0xFFFFB4B4;
 constexpr QRgb FaintBlue = 0xFFB4B4FF;
 constexpr QRgb FaintFuchsia = 0xFFF0B4F0;
+constexpr QRgb Teal = 0xFF008080;
 
 // U+3000 ideographic space before the unit, U+03BC Greek small letter mu, as
 // in the main window's titles.
-constexpr const char* VoltageTitle = "電圧\u3000[V]";
-constexpr const char* PositionTitle = "距離\u3000[\u03BCm]";
+constexpr const char* VoltageTitle = QT_TRANSLATE_NOOP("ChartPanels", "電圧\u3000[V]");
+constexpr const char* PositionTitle = QT_TRANSLATE_NOOP("ChartPanels", "距離\u3000[\u03BCm]");
 
 const AxisSettings NoAxis{false, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, ""};
+
+// The frequency axis of the small-signal page: 1 Hz … 10 GHz, ten decades.
+const AxisSettings FrequencyAxis{false, 1.0, 1e10, 0.0, true, AxisLabelPattern::Scientific,
+                                 QT_TRANSLATE_NOOP("ChartPanels", "周波数 f\u3000[Hz]")};
 
 }  // namespace
 
@@ -43,8 +48,8 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
           {"operating point numerical", true, Lime, 1, Qt::SolidLine},
           {"operating point ideal", true, Lime, 1, Qt::SolidLine}},
          "V", "V",
-         {{"|数値解の電流|", "|I|", "A"}, {"|理想ダイオードの電流|", "|I|", "A"},
-          {"動作点 (数値解)", "|I|", "A"}, {"動作点 (理想)", "|I|", "A"}}},
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "|数値解の電流|"), "|I|", "A"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "|理想ダイオードの電流|"), "|I|", "A"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "動作点 (数値解)"), "|I|", "A"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "動作点 (理想)"), "|I|", "A"}}},
         {"ChartRealIdealityFactor",
          QT_TRANSLATE_NOOP("RealDiodeCurveTable", "局所理想係数 n(V) = (1/Vt)·dV/d ln(I/(1 − e^(−V/Vt)))"),
          QT_TRANSLATE_NOOP("RealDiodeCurveTable",
@@ -55,7 +60,7 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
                            "温度が低いとき（拡散電流は ni² で、再結合電流は ni でしか減らない）、寿命が短いとき、ヒ化ガリウムのように "
                            "ni が小さいときは再結合電流が勝ち、n は 2 に近づく。"),
          {false, 0.0, 0.8, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
-         {true, 0.0, 3.0, 0.0, false, AxisLabelPattern::FixedUpToThree, "局所理想係数 n"},
+         {true, 0.0, 3.0, 0.0, false, AxisLabelPattern::FixedUpToThree, QT_TRANSLATE_NOOP("ChartPanels", "局所理想係数 n")},
          NoAxis,
          false,
          {{"n = 1", false, Faint, 1, Qt::SolidLine},
@@ -63,7 +68,10 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
           {"numerical", false, Red, 2, Qt::SolidLine},
           {"operating point", true, Lime, 1, Qt::SolidLine}},
          "V", "V",
-         {{"n = 1", "n", ""}, {"n = 2", "n", ""}, {"数値解の局所理想係数", "n", ""}, {"動作点", "n", ""}}},
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "n = 1 (拡散電流だけ)"), "n", ""},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "n = 2 (再結合電流だけ)"), "n", ""},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "数値解の局所理想係数"), "n", ""},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "動作点"), "n", ""}}},
         {"ChartRealCarrierDensities",
          QT_TRANSLATE_NOOP("RealDiodeCurveTable", "キャリア密度 n(x), p(x)"),
          QT_TRANSLATE_NOOP("RealDiodeCurveTable",
@@ -71,7 +79,7 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
                            "実線: 印加電圧での数値解。空乏層端は急ではなくデバイ長ほどでなめらかにつながり、順方向では注入された少数"
                            "キャリアが中性領域で再結合しながら減り、逆方向では接合近くの少数キャリアが引き抜かれる。"),
          {false, -3.0, 3.0, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
-         {true, 1.0, 1e20, 0.0, true, AxisLabelPattern::Scientific, "キャリア密度\u3000[cm^-3]"},
+         {true, 1.0, 1e20, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "キャリア密度\u3000[cm^-3]")},
          NoAxis,
          true,
          {{"n equilibrium", false, Red, 1, Qt::DashLine},
@@ -81,9 +89,9 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
           {"edge -xp", false, Grey, 1, Qt::DashDotLine},
           {"edge xn", false, Grey, 1, Qt::DashDotLine}},
          "x", "\u03BCm",
-         {{"電子密度 n (熱平衡)", "n", "cm^-3"}, {"正孔密度 p (熱平衡)", "p", "cm^-3"},
-          {"電子密度 n", "n", "cm^-3"}, {"正孔密度 p", "p", "cm^-3"},
-          {"空乏層端 −xp (空乏近似)", "n, p", "cm^-3"}, {"空乏層端 xn (空乏近似)", "n, p", "cm^-3"}}},
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電子密度 n (熱平衡)"), "n", "cm^-3"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "正孔密度 p (熱平衡)"), "p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電子密度 n"), "n", "cm^-3"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "正孔密度 p"), "p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空乏層端 −xp (空乏近似)"), "n, p", "cm^-3"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空乏層端 xn (空乏近似)"), "n, p", "cm^-3"}}},
         {"ChartRealBandDiagram",
          QT_TRANSLATE_NOOP("RealDiodeCurveTable", "バンド図（印加電圧のもと）"),
          QT_TRANSLATE_NOOP("RealDiodeCurveTable",
@@ -91,7 +99,7 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
                            "実線: 数値解の Ec, Ev と擬フェルミ準位 Efn, Efp。電圧をかけると二つの擬フェルミ準位が電圧の分だけ分かれ、"
                            "空乏層内ではほぼ平らで、中性領域で少数キャリアが再結合するにつれて近づく。"),
          {false, -3.0, 3.0, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
-         {true, -3.0, 3.0, 0.0, false, AxisLabelPattern::FixedUpToThree, "エネルギー\u3000[eV]"},
+         {true, -3.0, 3.0, 0.0, false, AxisLabelPattern::FixedUpToThree, QT_TRANSLATE_NOOP("ChartPanels", "エネルギー\u3000[eV]")},
          NoAxis,
          true,
          {{"ideal Ec", false, FaintRed, 2, Qt::SolidLine},
@@ -103,10 +111,10 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
           {"Efn", false, Red, 1, Qt::DashDotLine},
           {"Efp", false, Blue, 1, Qt::DashDotLine}},
          "x", "\u03BCm",
-         {{"伝導帯端 Ec (理想)", "E", "eV"}, {"価電子帯端 Ev (理想)", "E", "eV"},
-          {"フェルミ準位 (n 側, 理想)", "E", "eV"}, {"フェルミ準位 (p 側, 理想)", "E", "eV"},
-          {"伝導帯端 Ec", "E", "eV"}, {"価電子帯端 Ev", "E", "eV"},
-          {"電子の擬フェルミ準位 Efn", "E", "eV"}, {"正孔の擬フェルミ準位 Efp", "E", "eV"}}},
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "伝導帯端 Ec (理想)"), "E", "eV"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "価電子帯端 Ev (理想)"), "E", "eV"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "フェルミ準位 (n 側, 理想)"), "E", "eV"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "フェルミ準位 (p 側, 理想)"), "E", "eV"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "伝導帯端 Ec"), "E", "eV"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "価電子帯端 Ev"), "E", "eV"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電子の擬フェルミ準位 Efn"), "E", "eV"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "正孔の擬フェルミ準位 Efp"), "E", "eV"}}},
         {"ChartRealChargeAndField",
          QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空間電荷 ρ/q（左軸）と電界 E（右軸）"),
          QT_TRANSLATE_NOOP("RealDiodeCurveTable",
@@ -114,16 +122,16 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
                            "実線: 数値解。空乏層端はデバイ長ほどの幅でなめらかにつながるため、電界の最大値と空乏層幅は少し小さい。"
                            "左の軸が ρ/q、右の軸が E。"),
          {false, -3.0, 3.0, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
-         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, "空間電荷 ρ/q\u3000[cm^-3]"},
-         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, "電界 E\u3000[V/cm]"},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "空間電荷 ρ/q\u3000[cm^-3]")},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電界 E\u3000[V/cm]")},
          true,
          {{"rho/q", false, Red, 2, Qt::SolidLine},
           {"rho/q depletion approximation", false, Red, 1, Qt::DashLine},
           {"E", false, Blue, 2, Qt::SolidLine},
           {"E depletion approximation", false, Blue, 1, Qt::DashLine}},
          "x", "\u03BCm",
-         {{"空間電荷 ρ/q", "ρ/q", "cm^-3"}, {"空間電荷 ρ/q (空乏近似)", "ρ/q", "cm^-3"},
-          {"電界 E", "E", "V/cm"}, {"電界 E (空乏近似)", "E", "V/cm"}}},
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空間電荷 ρ/q"), "ρ/q", "cm^-3"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空間電荷 ρ/q (空乏近似)"), "ρ/q", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電界 E"), "E", "V/cm"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電界 E (空乏近似)"), "E", "V/cm"}}},
         {"ChartRealCurrents",
          QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電流密度 Jn(x), Jp(x) と和"),
          QT_TRANSLATE_NOOP("RealDiodeCurveTable",
@@ -131,14 +139,107 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts()
                            "数値解: 和 J = Jn + Jp はどこでも同じ（電流の保存）。中性領域では少数キャリアの拡散電流が再結合によって"
                            "多数キャリアの電流に受け渡され、空乏層内の再結合は空乏層の中でも受け渡しを起こす。"),
          {false, -3.0, 3.0, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
-         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, "電流密度 J\u3000[A/cm^2]"},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電流密度 J\u3000[A/cm^2]")},
          NoAxis,
          true,
          {{"Jn", false, Red, 2, Qt::SolidLine},
           {"Jp", false, Blue, 2, Qt::SolidLine},
           {"J = Jn + Jp", false, Black, 2, Qt::SolidLine}},
          "x", "\u03BCm",
-         {{"電子電流 Jn", "Jn", "A/cm^2"}, {"正孔電流 Jp", "Jp", "A/cm^2"}, {"全電流 J = Jn + Jp", "J", "A/cm^2"}}},
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電子電流 Jn"), "Jn", "A/cm^2"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "正孔電流 Jp"), "Jp", "A/cm^2"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "全電流 J = Jn + Jp"), "J", "A/cm^2"}}},
+    };
+    return charts;
+}
+
+const std::vector<AnalysisChartRow>& SmallSignalPageCharts()
+{
+    static const std::vector<AnalysisChartRow> charts = {
+        {"ChartSmallSignalCapacitanceVoltage",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "小信号容量 C–V（設定の周波数で）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 理想接合。灰色が空乏近似の空乏層容量 Cj = εA/W（接合の詳細と同じ式）、青緑が長い中性領域の"
+                           "理想ダイオードの拡散容量 Cd = (τn·In + τp·Ip)/(2Vt)、青がその和 Cj + Cd。\n"
+                           "実線: ドリフト拡散方程式の小信号解析による容量 C = Im Y/ω。逆方向では空乏層容量に一致し、順方向では"
+                           "注入された少数キャリアの拡散容量が指数関数的に増える。拡散容量は蓄積された少数キャリアの電荷の傾き "
+                           "τ·dI/dV の半分: 中性領域の奥の少数キャリアは電圧の変化に遅れて応答する。"),
+         {false, -10.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, 1.0, 1e5, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "容量 C\u3000[pF]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal Cj + Cd", false, Blue, 1, Qt::DashLine},
+          {"ideal depletion Cj", false, Grey, 1, Qt::DashLine},
+          {"ideal diffusion Cd", false, Teal, 1, Qt::DashLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "V", "V",
+         {{"数値解の容量", "C", "pF"}, {"理想の容量 Cj + Cd", "C", "pF"}, {"空乏層容量 Cj (空乏近似)", "C", "pF"},
+          {"拡散容量 Cd (理想)", "C", "pF"}, {"動作点", "C", "pF"}}},
+        {"ChartSmallSignalInverseSquare",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "1/C² – V と電圧軸との交点"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 空乏近似の 1/Cj² = 2(Vbi − V)/(qεA²N)。直線で、電圧軸とは拡散電位 Vbi で交わる。\n"
+                           "実線: 数値解の 1/C²。逆方向の点に当てはめた直線（灰色の破線）は電圧軸と V0 で交わる。空乏層の端の"
+                           "多数キャリアのすそ（デバイ長ほど）のため V0 は Vbi より小さく、両側の密度が同じなら 2kT/q 小さい。"
+                           "片側接合では濃い側の端も急ではなく、差はもう少し大きい。順方向では拡散容量のため 1/C² が急に 0 に近づく。"),
+         {false, -10.0, 1.0, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "1/C²\u3000[pF^-2]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"depletion approximation", false, Blue, 1, Qt::DashLine},
+          {"fitted line", false, Grey, 1, Qt::DashLine},
+          {"intercept", true, Lime, 1, Qt::SolidLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "V", "V",
+         {{"数値解の 1/C²", "1/C²", "pF^-2"}, {"1/Cj² (空乏近似)", "1/C²", "pF^-2"}, {"当てはめた直線", "1/C²", "pF^-2"},
+          {"電圧軸との交点 V0", "1/C²", "pF^-2"}, {"動作点", "1/C²", "pF^-2"}}},
+        {"ChartSmallSignalConductance",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "コンダクタンス G(f)（動作点の電圧で）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 長い中性領域の理想ダイオードのアドミタンス G0·√(1 + jωτ) の実部。ωτ が 1 を超えると少数"
+                           "キャリアが一周期に拡散する距離 √(D/ω) が拡散長より短くなり、G は √ω に比例して増える。\n"
+                           "実線: 数値解。低い周波数では直流の dI/dV に一致する。高い周波数では容量に流れる電流が中性領域の"
+                           "抵抗 R を通るため、G が ω²C²R ほど増える。"),
+         FrequencyAxis,
+         {true, 1e-12, 1.0, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "コンダクタンス G\u3000[S]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal long diode", false, Blue, 1, Qt::DashLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "f", "Hz",
+         {{"数値解のコンダクタンス", "G", "S"}, {"理想ダイオードのコンダクタンス", "G", "S"}, {"動作点", "G", "S"}}},
+        {"ChartSmallSignalCapacitance",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "容量 C(f)（動作点の電圧で）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 理想ダイオードの C = Cj + Im[G0·√(1 + jωτ)]/ω。拡散容量は ωτ が 1 を超えると 1/√ω で減り、"
+                           "空乏層容量 Cj だけが残る。\n"
+                           "実線: 数値解。逆方向ではほぼ一定の空乏層容量。周波数が高くなると中性領域の抵抗が効いて、端子から"
+                           "見た容量は小さくなる。"),
+         FrequencyAxis,
+         {true, 1.0, 1e5, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "容量 C\u3000[pF]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ideal long diode", false, Blue, 1, Qt::DashLine},
+          {"operating point", true, Lime, 1, Qt::SolidLine}},
+         "f", "Hz",
+         {{"数値解の容量", "C", "pF"}, {"理想ダイオードの容量", "C", "pF"}, {"動作点", "C", "pF"}}},
+        {"ChartSmallSignalProfile",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "C–V から読む不純物密度 N(x)"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 実際の不純物密度 Na·Nd/(Na + Nd)（片側接合なら薄い側の密度）。\n"
+                           "実線: 数値解の逆方向の C–V から N = 2/(qεA²·d(1/C²)/dV) を、空乏層幅 x = εA/C の位置として"
+                           "読んだ分布。逆方向電圧の大きい深い位置では実際の密度に一致し、0 V に近い浅い位置では多数"
+                           "キャリアのすそのためにずれる。"),
+         {false, 0.0, 10.0, 0.001, false, AxisLabelPattern::FixedOneToThree,
+          QT_TRANSLATE_NOOP("ChartPanels", "空乏層幅 x = εA/C\u3000[\u03BCm]")},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "不純物密度 N\u3000[cm^-3]")},
+         NoAxis,
+         true,
+         {{"from C-V", false, Red, 2, Qt::SolidLine}, {"doping", false, Blue, 1, Qt::DashLine}},
+         "x", "\u03BCm",
+         {{"C–V から読んだ密度", "N", "cm^-3"}, {"不純物密度 Na·Nd/(Na + Nd)", "N", "cm^-3"}}},
     };
     return charts;
 }

@@ -11,8 +11,9 @@
 // and readout words. A page builds its charts from its block (AnalysisCharts.h);
 // a new analysis is one new block.
 //
-// Titles and tooltips are sources in the translation context
-// "RealDiodeCurveTable"; axis titles in the charts' context "ChartPanels".
+// Titles, tooltips and the curves' readout names are sources in the
+// translation context "RealDiodeCurveTable", translated where they are shown;
+// axis titles in the charts' context "ChartPanels".
 struct AnalysisChartRow {
     const char* ObjectName;  // the plot's; its title label's is this and "Title"
     const char* Title;
@@ -34,3 +35,7 @@ struct AnalysisChartRow {
 // "直流": the six charts of the drift–diffusion solution beside the ideal
 // junction, in the order of AllRealDiodeCharts.
 const std::vector<AnalysisChartRow>& DirectCurrentCharts();
+
+// "小信号": the five charts of the small-signal analysis beside the ideal
+// junction, in the order of SmallSignalChart (SmallSignalCharts.h).
+const std::vector<AnalysisChartRow>& SmallSignalPageCharts();

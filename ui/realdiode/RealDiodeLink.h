@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DeviceModels.h"
 #include "JunctionDetails.h"
 #include "export/ResultFiles.h"
 #include "follow/FollowerWindow.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,10 +17,13 @@ class TFormRealDiode;
 // its window (Ctrl+R), the last completed run, and the window, made when first
 // opened. A new run reaches the window once the main window's charts have
 // been painted, so the solve it starts never delays them; the window solves
-// only while it is shown.
+// only while it is shown. Its window's choice of physical models belongs to
+// the calculation, as the conditions do: `setModels` sets them in the main
+// window, `calculate` presses Calculate there.
 class RealDiodeLink : public CalculationFollower {
 public:
-    explicit RealDiodeLink(const FollowedWindow& followed);
+    RealDiodeLink(const FollowedWindow& followed, std::function<void(const DeviceModels&)> setModels,
+                  std::function<void()> calculate);
     ~RealDiodeLink() override;
 
     // "実際の接合（数値解）..." with Ctrl+R.
@@ -33,6 +38,13 @@ public:
     // No run to show, any solve cancelled.
     void Cleared() override;
     void LanguageChanged() override { follower_.Retranslate(); }
+    // The curves its window shows now kept grey under the later ones, and dropped.
+    void Pinned() override;
+    void Unpinned() override;
+    // The models group follows the material (its species, velocity
+    // saturation for silicon only) and hands its models for it to the main
+    // window, whose Calculate then follows.
+    void ConditionsChanged(const CalculationConditions& conditions) override;
 
     // What a save of everything adds once the window exists and shows a
     // solution: its charts, and numerical-values.txt.
@@ -40,6 +52,11 @@ public:
     void SaveValuesInto(const QString& folder) const;
 
 private:
+    std::unique_ptr<QWidget> MakeWindow();
+
+    std::function<void(const DeviceModels&)> setModels_;
+    std::function<void()> calculate_;
+    Material material_ = Material::Silicon;
     std::optional<CompletedRun> run_;
     FollowerWindow follower_;
 };

@@ -3,6 +3,7 @@
 #include "export/SaveFile.h"
 #include "fonts/JapaneseFont.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/SmallSignalPage.h"
 
 #include <QDir>
 #include <QEvent>
@@ -66,6 +67,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     tabs_->setTabBarAutoHide(true);
     directCurrent_ = new DirectCurrentPage(tabs_);
     AddPage(directCurrent_);
+    smallSignal_ = new SmallSignalPage(tabs_);
+    AddPage(smallSignal_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
@@ -98,6 +101,16 @@ void TFormRealDiode::Retranslate()
 void TFormRealDiode::ShowRun(const std::optional<CompletedRun>& run)
 {
     for (AnalysisPage* page : pages_) page->SetRun(run);
+}
+
+void TFormRealDiode::Pin()
+{
+    for (AnalysisPage* page : pages_) page->Pin();
+}
+
+void TFormRealDiode::Unpin()
+{
+    for (AnalysisPage* page : pages_) page->Unpin();
 }
 
 void TFormRealDiode::AppendCharts(std::vector<ExportChart>& charts) const

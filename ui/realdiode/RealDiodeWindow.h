@@ -12,11 +12,12 @@
 class AnalysisPage;
 class DirectCurrentPage;
 class QTabWidget;
+class SmallSignalPage;
 
 // "実際の接合（数値解）": the real junction for the inputs of the last completed
-// calculation, one analysis to a page (AnalysisPage.h), today the one page
-// "直流" (DirectCurrentPage.h). While there is a single page its tab is not
-// shown. A top-level window that only hides when closed and never keeps the
+// calculation, one analysis to a page (AnalysisPage.h): "直流"
+// (DirectCurrentPage.h) and "小信号" (SmallSignalPage.h). While there is a
+// single page its tab is not shown. A top-level window that only hides when closed and never keeps the
 // program running; RealDiodeLink, the main window's follower, feeds it.
 class TFormRealDiode : public QWidget {
     Q_OBJECT
@@ -32,10 +33,15 @@ public:
     // What a save of everything adds: the charts of each page that shows a
     // solution, and the pages' values files written into the folder.
     void AppendCharts(std::vector<ExportChart>& charts) const;
+    // Ctrl+K on the main window: each page keeps its curves shown now, grey
+    // under the later ones; and drops them.
+    void Pin();
+    void Unpin();
     void SaveValuesInto(const QString& folder) const;
 
     QTabWidget& Pages() const { return *tabs_; }
     DirectCurrentPage& DirectCurrent() const { return *directCurrent_; }
+    SmallSignalPage& SmallSignal() const { return *smallSignal_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,4 +53,5 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::vector<AnalysisPage*> pages_;  // children of the tabs, in their order
     DirectCurrentPage* directCurrent_ = nullptr;
+    SmallSignalPage* smallSignal_ = nullptr;
 };

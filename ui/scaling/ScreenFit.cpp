@@ -71,6 +71,17 @@ QPoint PlaceOnScreen(const QPoint& wantedFrameTopLeft, const QSize& clientSize, 
     return QPoint(x, y);
 }
 
+QPoint PlaceBeside(const QRect& otherFrame, const QSize& clientSize, const ScreenRoom& room)
+{
+    const QRect& available = room.Available;
+    const int frameWidth = clientSize.width() + room.Frame.left() + room.Frame.right();
+    const int right = otherFrame.left() + otherFrame.width();
+    int x = available.left() + available.width() - frameWidth;  // no room either side
+    if (right + frameWidth <= available.left() + available.width()) x = right;
+    else if (otherFrame.left() - frameWidth >= available.left()) x = otherFrame.left() - frameWidth;
+    return PlaceOnScreen(QPoint(x, otherFrame.top()), clientSize, room);
+}
+
 double FillingScale(const QSize& design, const QSize& screen)
 {
     return std::min(static_cast<double>(screen.width()) / std::max(design.width(), 1),

@@ -46,6 +46,13 @@ double SteppedScale(double current, int direction, double smallest);
 // the frame is larger).
 QPoint PlaceOnScreen(const QPoint& wantedFrameTopLeft, const QSize& clientSize, const ScreenRoom& room);
 
+// Where a window that follows another starts (the top-left corner of its
+// frame): beside the other's frame, on its right where the whole frame fits
+// there, else on its left where it fits there, else as far to the right as
+// it stays on screen (covering as little of the other as it can); level with
+// the other's top, moved onto the screen.
+QPoint PlaceBeside(const QRect& otherFrame, const QSize& clientSize, const ScreenRoom& room);
+
 // Full screen: the largest scale at which the design fits the screen, and
 // the offset that centres the scaled design on it.
 double FillingScale(const QSize& design, const QSize& screen);

@@ -131,7 +131,9 @@ void TFormBandwell::AddFollowers()
     FollowedWindow followed{this, {}, {results_->Shortcuts().SaveEverything, pinAction_, unpinAction_}};
     for (Chart chart : AllCharts) followed.Charts.push_back(&ChartPanel(chart));
     details_ = std::make_unique<JunctionDetailsLink>(followed);
-    realDiode_ = std::make_unique<RealDiodeLink>(followed);
+    realDiode_ = std::make_unique<RealDiodeLink>(
+        followed, [this](const DeviceModels& models) { SetDeviceModels(models); },
+        Guarded([this] { ButtonCalcuationIVClick(); }));
     conditions_ = std::make_unique<ConditionsLink>(
         followed, [this](const CalculationConditions& conditions) { SetConditions(conditions); },
         Guarded([this] { ButtonCalcuationIVClick(); }));

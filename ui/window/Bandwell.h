@@ -48,6 +48,9 @@ public:
     ChartSeries& Series(Chart chart, int index) override;
 
     const JunctionModel& Model() const { return model_; }
+    // The physical models of the real junction, which also widen the range
+    // of the densities the next Calculate takes (ParameterIntake.h).
+    void SetDeviceModels(const DeviceModels& models) { model_.Models = models; }
     QCustomPlot& ChartPanel(Chart chart);
     // The junction details: Ctrl+D, the last completed run, the window once opened.
     JunctionDetailsLink& JunctionDetails() { return *details_; }

@@ -7,6 +7,7 @@
 #include "language/ModelTexts.h"
 #include "language/Retranslate.h"
 #include "NumberText.h"
+#include "ParameterIntake.h"
 #include "scaling/WindowScale.h"
 
 #include <QCoreApplication>
@@ -70,8 +71,9 @@ QString ClampLine(const ClampedInput& clamped)
         .arg(QString::fromLatin1(words.Symbol), Trimmed(c.Typed), EchoText(clamped.Input, c.Used), why);
 }
 
-// The same in a sentence, with the range and, for the bias, its limit.
-QString ClampSentence(const ClampedInput& clamped)
+// The same in a sentence, with the range and, for the bias, its limit; a
+// density's range is the physical models' where one is on.
+QString ClampSentence(const ClampedInput& clamped, const DeviceModels& models)
 {
     const InputWords words = WordsOf(clamped.Input);
     const InputClamp& c = clamped.Clamp;
@@ -83,11 +85,16 @@ QString ClampSentence(const ClampedInput& clamped)
             .arg(name, Trimmed(c.Typed), EchoText(clamped.Input, c.Used),
                  QString::fromStdString(FormatNumberText(clamped.DiffusionPotential)));
     const InputRange range = RangeOf(clamped.Input);
+    const double maximum = IsDensity(clamped.Input) ? DensityMaximumFor(models) : range.Maximum;
     const QString upper = clamped.Input == TextId::EditBias ? QCoreApplication::translate("RunNotes", "Vbi 未満の上限")
-                                                            : EchoText(clamped.Input, range.Maximum) + ' ' + unit;
-    return QCoreApplication::translate("RunNotes", "%1: 「%2」は範囲 (%3 〜 %4) の外のため %5 %6 で計算しました。")
-        .arg(name, Trimmed(c.Typed), EchoText(clamped.Input, range.Minimum) + ' ' + unit, upper,
-             EchoText(clamped.Input, c.Used), unit);
+                                                            : EchoText(clamped.Input, maximum) + ' ' + unit;
+    QString sentence = QCoreApplication::translate("RunNotes", "%1: 「%2」は範囲 (%3 〜 %4) の外のため %5 %6 で計算しました。")
+                           .arg(name, Trimmed(c.Typed), EchoText(clamped.Input, range.Minimum) + ' ' + unit, upper,
+                                EchoText(clamped.Input, c.Used), unit);
+    if (!IsDensity(clamped.Input)) return sentence;
+    if (AnyPhysicalModel(models)) return sentence + QCoreApplication::translate("RunNotes", "物理モデルの範囲です。");
+    return sentence + QCoreApplication::translate("RunNotes", "教科書モデルの範囲です。物理モデルでは %1 %2 まで使えます。")
+                          .arg(EchoText(clamped.Input, inputs::PhysicalDensityMaximum), unit);
 }
 
 // The run's values whose shown texts now differ, by their keys: its inputs,
@@ -202,7 +209,7 @@ void RunNotes::Show()
     for (const ClampedInput& clamped : clamps_) {
         lines << ClampLine(clamped);
         symbols << QString::fromLatin1(WordsOf(clamped.Input).Symbol);
-        sentences << ClampSentence(clamped);
+        sentences << ClampSentence(clamped, model_.Models);
     }
     sentences << QCoreApplication::translate("RunNotes", "次に範囲内の値で計算するか、リセットで消えます。");
     clampFull_ = lines.join('\n');

@@ -350,3 +350,55 @@ TEST(NumberText, RandomTextsAndValues)
         EXPECT_TRUE(parsed == exact || parsed == below || parsed == above) << text;
     }
 }
+
+// The short texts of the windows beside the main one: four significant
+// digits rounded half up, trailing zeros dropped, read back within half a
+// unit of the fourth digit; plain or exponent form as the column decides.
+struct ShortCase {
+    double Value;
+    const char* Plain;     // nullptr: the value alone takes the exponent form
+    const char* Exponent;
+};
+
+class ShortNumberTexts : public testing::TestWithParam<ShortCase> {};
+
+TEST_P(ShortNumberTexts, FourDigitsInTheColumnsNotation)
+{
+    const ShortCase& k = GetParam();
+    const bool plain = k.Plain != nullptr;
+    EXPECT_EQ(ShortNotationOf({k.Value}), plain ? ShortNotation::Plain : ShortNotation::Exponent);
+    if (plain) {
+        EXPECT_EQ(FormatShortNumberText(k.Value, ShortNotation::Plain), k.Plain);
+    }
+    EXPECT_EQ(FormatShortNumberText(k.Value, ShortNotation::Exponent), k.Exponent);
+    EXPECT_EQ(FormatShortNumberText(k.Value), plain ? k.Plain : k.Exponent);
+    for (ShortNotation notation : {ShortNotation::Plain, ShortNotation::Exponent}) {
+        const double back = ParseNumberText(FormatShortNumberText(k.Value, notation));
+        EXPECT_LE(std::fabs(back - k.Value), 5e-4 * std::fabs(k.Value)) << FormatShortNumberText(k.Value, notation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberText, ShortNumberTexts,
+    testing::Values(ShortCase{1.08e10, nullptr, "1.08E10"},  // ni of silicon at 300 K
+                    ShortCase{0.591500631809546, "0.5915", "5.915E-1"},
+                    ShortCase{57.6506283511644, "57.65", "5.765E1"},
+                    ShortCase{46668206.4064759, nullptr, "4.667E7"},
+                    ShortCase{-2.33592932562739e-13, nullptr, "-2.336E-13"},
+                    ShortCase{0.0258614232209738, "0.02586", "2.586E-2"},
+                    ShortCase{9999.4, "9999", "9.999E3"},
+                    ShortCase{9999.5, nullptr, "1E4"},  // rounds up past the plain range
+                    ShortCase{0.00099996, "0.001", "1E-3"},
+                    ShortCase{0.000999, nullptr, "9.99E-4"},
+                    ShortCase{2.0, "2", "2E0"},
+                    ShortCase{1.99996, "2", "2E0"}));
+
+// A column takes the exponent form as soon as one of its numbers leaves the
+// plain range; infinities and zeros do not decide.
+TEST(ShortNumberTexts, ColumnNotation)
+{
+    EXPECT_EQ(ShortNotationOf({0.5915, 57.65, 0.0, 400}), ShortNotation::Plain);
+    EXPECT_EQ(ShortNotationOf({0.5915, 1.08e10}), ShortNotation::Exponent);
+    EXPECT_EQ(ShortNotationOf({0.5915, std::numeric_limits<double>::infinity()}), ShortNotation::Plain);
+    EXPECT_EQ(ShortNotationOf({}), ShortNotation::Plain);
+}

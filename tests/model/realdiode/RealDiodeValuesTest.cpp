@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "current_ratio\t2\t", "ideality_factor\t1.25\t", "numerical_depletion_width\t0.4\tum",
                     "peak_field\t25000\tV/cm", "donor_density\t1E16\tcm^-3", "acceptor_density\t1E18\tcm^-3",
                     "junction_area\t2.5\tmm^2", "bias\t0.45\tV", "length_p\t2000\tum", "length_n\t1500\tum",
-                    "depletion_recombination\toff\t"}},
+                    "depletion_recombination\toff\t", "models\ttextbook\t"}},
         // At 0 V neither the ratio nor the ideality factor has a meaning.
         ValuesCase{"ZeroBiasWithRecombinationEverywhere", 1e21, 1e21, 1e-6, 0.0, 5e-4, 2.5e-4,
                    RecombinationRegion::Everywhere, 0.0, 0.0, std::nan(""), 1e-6, -1e5,
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "numerical_depletion_width\t1\tum", "peak_field\t-1000\tV/cm",
                     "donor_density\t1E15\tcm^-3", "acceptor_density\t1E15\tcm^-3",
                     "junction_area\t1\tmm^2", "bias\t0\tV", "length_p\t500\tum", "length_n\t250\tum",
-                    "depletion_recombination\ton\t"}},
+                    "depletion_recombination\ton\t", "models\ttextbook\t"}},
         // A note on the result follows what it was solved for, as shown.
         ValuesCase{"ReachThroughNoteLast", 1e21, 1e21, 1e-6, 0.0, 5e-4, 2.5e-4,
                    RecombinationRegion::Everywhere, 0.0, 0.0, std::nan(""), 1e-6, -1e5,
@@ -86,8 +86,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "numerical_depletion_width\t1\tum", "peak_field\t-1000\tV/cm",
                     "donor_density\t1E15\tcm^-3", "acceptor_density\t1E15\tcm^-3",
                     "junction_area\t1\tmm^2", "bias\t0\tV", "length_p\t500\tum", "length_n\t250\tum",
-                    "depletion_recombination\ton\t", "note_reach_through\tThe n side is punched through\t"},
+                    "depletion_recombination\ton\t", "models\ttextbook\t",
+                    "note_reach_through\tThe n side is punched through\t"},
                    {{"note_reach_through", "Note", "The n side is punched through", ""}}}),
     [](const testing::TestParamInfo<ValuesCase>& info) { return std::string(info.param.name); });
+
+// With physical models the file names them and gives their values of the
+// neutral regions, before the notes.
+TEST(RealDiodeValuesFile, ListsThePhysicalModelsInForce)
+{
+    RealDiodeResult r;
+    r.Inputs = LongJunction(MaterialConstants{}, 1e24, 1e21, 1e-6, Material::Silicon, PhysicalModels(Material::Silicon));
+    r.Request.Parameters.DonorDensity = r.Inputs.DonorDensity;
+    r.Request.Parameters.AcceptorDensity = r.Inputs.AcceptorDensity;
+    const std::vector<std::string> lines =
+        LinesOf(RealDiodeValuesFile(r, {{"note_reach_through", "Note", "punched through", ""}}));
+    const auto at = [&lines](const std::string& key) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(key + "\t", 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(at("models"), 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(at("models"))],
+              "models\t" + ModelsText(PhysicalModels(Material::Silicon), Material::Silicon) + "\t");
+    for (const char* key : {"electron_lifetime", "hole_lifetime", "electron_mobility_n_side", "hole_mobility_p_side",
+                            "ionised_donor_fraction", "ionised_acceptor_fraction"})
+        EXPECT_GT(at(key), at("models")) << key;
+    EXPECT_EQ(at("note_reach_through"), static_cast<int>(lines.size()) - 1);
+}
 
 }  // namespace

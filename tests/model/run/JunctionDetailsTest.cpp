@@ -248,6 +248,18 @@ TEST_P(JunctionDetailCases, CapacitanceAndItsInverseSquareLine)
         ASSERT_TRUE(Close(cv.Curves[0].Points[i].Y, 1 / std::sqrt(inverseSquare), 1e-11L)) << "V = " << v;
     }
 
+    // The operating point: the textbook Cj at the bias, where it is finite.
+    const double bias = run_.Parameters.Bias;
+    ASSERT_EQ(cv.Curves.size(), 2u);
+    EXPECT_EQ(cv.Curves[1].Name, "operating point");
+    if (vbi - bias > 0) {
+        ASSERT_EQ(cv.Curves[1].Points.size(), 1u);
+        EXPECT_EQ(cv.Curves[1].Points[0].X, bias);
+        EXPECT_TRUE(Close(cv.Curves[1].Points[0].Y, 1 / std::sqrt(e.InverseSquare(Model(), bias)), 1e-11L));
+    } else {
+        EXPECT_TRUE(cv.Curves[1].Points.empty());
+    }
+
     const LineIntercept intercept = InverseCapacitanceIntercept(run_);
     ASSERT_TRUE(intercept.Exists);
     EXPECT_NEAR(intercept.Voltage, vbi, 1e-9);

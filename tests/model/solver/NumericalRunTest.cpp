@@ -178,7 +178,7 @@ TEST(NumericalValues, KeysAndNumberTexts)
     run.IdealityFactor = 1.5;
     run.AtBias.Bias = 0.9;
     const std::vector<ShownValue> values = NumericalValues(run);
-    ASSERT_EQ(values.size(), 3u);
+    ASSERT_EQ(values.size(), 12u);
     EXPECT_EQ(values[0].Key, "numerical_current");
     EXPECT_EQ(values[0].Text, FormatNumberText(1.25e-6));
     EXPECT_EQ(values[0].Unit, "A");
@@ -187,6 +187,19 @@ TEST(NumericalValues, KeysAndNumberTexts)
     EXPECT_EQ(values[2].Key, "numerical_bias");
     EXPECT_EQ(values[2].Text, FormatNumberText(0.9));
     EXPECT_EQ(values[2].Unit, "V");
+    // Then the models of the solution, the textbook's here.
+    const char* models[] = {"models",
+                            "electron_lifetime",
+                            "hole_lifetime",
+                            "electron_mobility_n_side",
+                            "hole_mobility_n_side",
+                            "electron_mobility_p_side",
+                            "hole_mobility_p_side",
+                            "ionised_donor_fraction",
+                            "ionised_acceptor_fraction"};
+    for (std::size_t i = 0; i < std::size(models); ++i) EXPECT_EQ(values[3 + i].Key, models[i]);
+    EXPECT_EQ(values[3].Text, "textbook");
+    EXPECT_EQ(values[10].Text, FormatNumberText(1.0));
 }
 
 // Under reverse bias there is no ideality factor to give.

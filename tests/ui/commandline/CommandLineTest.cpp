@@ -5,6 +5,7 @@
 #include "NumericalRun.h"
 #include "SolarCellTables.h"
 #include "Units.h"
+#include "SmallSignalRun.h"
 #include "export/ResultsOut.h"
 
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <qcustomplot.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -101,6 +103,32 @@ private slots:
             << QStringList{WithSeparator("1.0000000000000001E15"), QString(), QString(), QString()} << QStringList{};
         QTest::newRow("zero bias") << QStringList{"1E16", "1E15", "1", "-0"} << QStringList{};
         QTest::newRow("one-sided forward") << QStringList{"1E18", "1E14", "100", WithSeparator("0.3")} << QStringList{};
+
+        // Texts beyond the double's range on each input alone: an overflow
+        // is an infinity of its sign (up to the extended range), an underflow
+        // a zero of its sign, each clamped as the window clamps it.
+        const QString options[] = {"donor", "acceptor", "area", "bias"};
+        const struct {
+            const char* text;
+            const char* used[4];  // per input; null where the value is kept
+        } beyond[] = {
+            {"1E400", {"1E18", "1E18", "100", "echo"}},
+            {"1.8E308", {"1E18", "1E18", "100", "echo"}},
+            {"1.18E4932", {"1E18", "1E18", "100", "echo"}},
+            {"-1E400", {"1E14", "1E14", "0.1", "-1"}},
+            {"-1.18E4932", {"1E14", "1E14", "0.1", "-1"}},
+            {"1E-400", {"1E14", "1E14", "0.1", nullptr}},
+            {"-1E-400", {"1E14", "1E14", "0.1", nullptr}},
+        };
+        for (const auto& row : beyond) {
+            for (int i = 0; i < 4; ++i) {
+                QStringList inputs{QString(), QString(), QString(), QString()};
+                inputs[i] = WithSeparator(row.text);
+                const QStringList clamped =
+                    row.used[i] ? QStringList{options[i] + ' ' + WithSeparator(row.used[i])} : QStringList{};
+                QTest::addRow("%s %s", qPrintable(options[i]), row.text) << inputs << clamped;
+            }
+        }
     }
     void valuesEqualTheWindowAfterTheSamePress()
     {
@@ -267,6 +295,40 @@ private slots:
         QVERIFY(outcome.out.endsWith(QByteArray::fromStdString(ValueLines(NumericalValues(numerical)))));
     }
 
+    // --ac analyses the junction and bias the window calculated with, at the
+    // frequency given: its two values and three tables; at −1 V the default
+    // junction's capacitance lies within 3 % of the details' depletion
+    // capacitance.
+    void acAddsTheSmallSignalValuesAndTables()
+    {
+        const QStringList inputs = {QString(), QString(), WithSeparator("2.5"), WithSeparator("-1")};
+        const QString folder = scratch_.filePath("smallsignal");
+        const Outcome outcome =
+            Run(QStringList{"--export", folder, "--ac", "--frequency", "1e4", "--values"} + InputArguments(inputs));
+        QCOMPARE(outcome.status, 0);
+
+        const auto window = PressedWindow(inputs);
+        const JunctionParameters& p = window->Model().Parameters;
+        const SmallSignalRun expected = RunSmallSignal(
+            LongJunction(MaterialConstants{}, p.DonorDensity, p.AcceptorDensity, p.JunctionArea), p.Bias, 1e4, true);
+        const RunRecord run = window->Results().Run();
+        QCOMPARE(ReadAll(folder + "/capacitance-voltage-numerical.csv").toStdString(), CapacitanceVoltageCsv(expected, run));
+        QCOMPARE(ReadAll(folder + "/admittance-frequency.csv").toStdString(), AdmittanceFrequencyCsv(expected, run));
+        QCOMPARE(ReadAll(folder + "/doping-profile.csv").toStdString(), DopingProfileCsv(expected, run));
+        QVERIFY(outcome.out.endsWith(QByteArray::fromStdString(ValueLines(SmallSignalValues(expected)))));
+
+        double depletion = 0.0;
+        double smallSignal = 0.0;
+        for (const QByteArray& line : outcome.out.split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() < 2) continue;
+            const double value = ParseNumberText(fields[1].toStdString());
+            if (fields[0] == "junction_capacitance") depletion = value;
+            if (fields[0] == "ac_capacitance") smallSignal = value;
+        }
+        QVERIFY2(std::fabs(smallSignal / depletion - 1) < 0.03, outcome.out.constData());
+    }
+
     // A solution the solver refuses: exit 1, its error on standard error,
     // no file written.
     void failedSolveExitsOne_data()
@@ -280,6 +342,8 @@ private slots:
         // µm meant as metres: sides of a picometre, far below five Debye lengths (0.65 µm).
         QTest::newRow("picometres") << QStringList{"--export", "DIR", "--solve", "--length-p", "1e-6", "--length-n", "1e-6"}
                                     << QByteArray("デバイ長の 5 倍以上にしてください: Wp ");
+        QTest::newRow("picometres, small signal") << QStringList{"--values", "--ac", "--length-n", "1e-6"}
+                                                  << QByteArray("デバイ長の 5 倍以上にしてください: Wn ");
     }
     void failedSolveExitsOne()
     {
@@ -375,6 +439,42 @@ private slots:
         QVERIFY(!forward.out.contains("note_reach_through"));
     }
 
+    // The model's errors in the language chosen: under English no Japanese
+    // is left, and the numbers and texts they quote are those of the
+    // Japanese message, in the same order.
+    void errorsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("solve: length") << QStringList{"--values", "--solve", "--length-p", "0"};
+        QTest::newRow("solve: export") << QStringList{"--export", "DIR", "--solve", "--length-n", "-5"};
+        QTest::newRow("solve: no convergence") << QStringList{"--values", "--solve", "--length-n", "1E300"};
+        QTest::newRow("conditions: material") << QStringList{"--values", "--material", "sn%2"};
+    }
+    void errorsFollowTheLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        const QString folder = scratch_.filePath("never");
+        arguments.replaceInStrings(QRegularExpression("^DIR$"), folder);
+        const Outcome japanese = Run(QStringList{"--language", "ja"} + arguments);
+        const Outcome english = Run(QStringList{"--language", "en"} + arguments);
+        QCOMPARE(japanese.status, 1);
+        QCOMPARE(english.status, 1);
+        QVERIFY(!QFileInfo::exists(folder));
+        const QString ja = QString::fromUtf8(japanese.err);
+        const QString en = QString::fromUtf8(english.err);
+        const QRegularExpression kana(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+        QVERIFY2(ja.contains(kana), qPrintable(ja));
+        QVERIFY2(!en.contains(kana), qPrintable(en));
+        // Numbers and quoted words, e.g. "1.83492508911629E16", "'sn%2'".
+        const QRegularExpression quoted(QStringLiteral("'[^']*'|-?[0-9][0-9.,]*(E[-+]?[0-9]+|e[-+][0-9]+)?"));
+        QStringList inJapanese, inEnglish;
+        for (const QRegularExpressionMatch& match : quoted.globalMatch(ja)) inJapanese << match.captured();
+        for (const QRegularExpressionMatch& match : quoted.globalMatch(en)) inEnglish << match.captured();
+        QVERIFY2(!inJapanese.isEmpty() || arguments.contains("--length-p") || arguments.contains("--length-n"),
+                 qPrintable(ja));
+        QCOMPARE(inEnglish, inJapanese);
+    }
+
     void badInputExitsOneWithTheErrorBoxText_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -416,6 +516,9 @@ private slots:
         QTest::newRow("unknown lit side") << QStringList{"--values", "--light", "600", "--lit-side", "top"};
         QTest::newRow("light not a number") << QStringList{"--values", "--light", "red"};
         QTest::newRow("suns not a number") << QStringList{"--values", "--light", "am1.5g", "--suns", "many"};
+        QTest::newRow("frequency without ac") << QStringList{"--values", "--frequency", "1e3"};
+        QTest::newRow("frequency not a number") << QStringList{"--values", "--ac", "--frequency", "fast"};
+        QTest::newRow("frequency not positive") << QStringList{"--export", "DIR", "--ac", "--frequency", "0"};
         // The window's scale is no option of this program's runs.
         QTest::newRow("scale with values") << QStringList{"--scale", "1.5", "--values"};
         QTest::newRow("scale with export") << QStringList{"--export", "DIR", "--scale=2"};
@@ -458,7 +561,7 @@ private slots:
         const Outcome help = Run({"--help"});
         QCOMPARE(help.status, 0);
         for (const char* option : {"--donor", "--acceptor", "--area", "--bias", "--values", "--export", "--format",
-                                   "--solve", "--length-p", "--length-n", "--ideal-depletion"})
+                                   "--solve", "--length-p", "--length-n", "--ideal-depletion", "--ac", "--frequency"})
             QVERIFY2(help.out.contains(option), option);
         const Outcome version = Run({"--version"});
         QCOMPARE(version.status, 0);

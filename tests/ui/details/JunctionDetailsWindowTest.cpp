@@ -73,12 +73,16 @@ private:
     }
 
     // The texts the window shows, in the order of the keys.
+    // The panel's numbers in full: each label's tooltip where it shows four
+    // digits, a placeholder as shown.
     QStringList ShownTexts()
     {
         QStringList texts;
         for (const char* key : Keys) {
             auto* label = Details().findChild<QLabel*>(key);
-            texts << (label ? label->text() : QStringLiteral("<missing %1>").arg(key));
+            texts << (!label                       ? QStringLiteral("<missing %1>").arg(key)
+                      : label->toolTip().isEmpty() ? label->text()
+                                                   : label->toolTip());
         }
         return texts;
     }
@@ -150,14 +154,15 @@ private slots:
         OpenWithShortcut();
         const QStringList dashes(std::size(Keys), QStringLiteral("—"));
         QCOMPARE(ShownTexts(), dashes);
-        QCOMPARE(PointCounts(), QList<int>({0, 0, 0, 0, 0}));
+        QCOMPARE(PointCounts(), QList<int>({0, 0, 0, 0, 0, 0}));
 
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
         const QStringList defaults = TextsOf(JunctionDetailValues(SnapshotOf(window_->Model()), "∞"));
         QTRY_COMPARE(ShownTexts(), defaults);
         // The 6001 grid points; all 1592 sweep voltages of the defaults lie below
-        // Vbi ≈ 0.5915006 V (the last is 0.591 V); xn ≈ 1.023094 µm.
-        QCOMPARE(PointCounts(), QList<int>({6001, 6001, 1592, 1592, 1}));
+        // Vbi ≈ 0.5915006 V (the last is 0.591 V), and so does the operating
+        // point on the C–V chart; xn ≈ 1.023094 µm.
+        QCOMPARE(PointCounts(), QList<int>({6001, 6001, 1592, 1, 1592, 1}));
         QVERIFY(ShownTexts().at(2).startsWith(QStringLiteral("1.02309")));
 
         // A run that stops at the bias after rewriting densities and Vbi.
@@ -172,7 +177,7 @@ private slots:
         QVERIFY(failed);
         QCOMPARE(window_->Model().Parameters.DonorDensity, 1e23);  // half rewritten
         QCOMPARE(ShownTexts(), defaults);
-        QCOMPARE(PointCounts(), QList<int>({6001, 6001, 1592, 1592, 1}));
+        QCOMPARE(PointCounts(), QList<int>({6001, 6001, 1592, 1, 1592, 1}));
 
         SetInput("EditBias", "0.3");
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonCalcuationIV"), Qt::LeftButton);
@@ -181,7 +186,7 @@ private slots:
 
         QTest::mouseClick(window_->findChild<QPushButton*>("ButtonReset"), Qt::LeftButton);
         QCOMPARE(ShownTexts(), dashes);
-        QCOMPARE(PointCounts(), QList<int>({0, 0, 0, 0, 0}));
+        QCOMPARE(PointCounts(), QList<int>({0, 0, 0, 0, 0, 0}));
     }
 
     // The tab of worked formulas: the last completed run's formulas, numbers
@@ -297,12 +302,14 @@ private slots:
         }
         QCOMPARE(texts[4], QStringLiteral("0"));
         // No depletion region: charge and field are zero everywhere; the C–V
-        // curves hold every sweep voltage below Vbi.
+        // curves hold every sweep voltage below Vbi, and no operating point
+        // (its capacitance is infinite).
         const QList<int> counts = PointCounts();
         QCOMPARE(counts.mid(0, 2), QList<int>({6001, 6001}));
         QVERIFY(counts[2] > 1000);
-        QCOMPARE(counts[3], counts[2]);
-        QCOMPARE(counts[4], 1);
+        QCOMPARE(counts[3], 0);
+        QCOMPARE(counts[4], counts[2]);
+        QCOMPARE(counts[5], 1);
         for (int k = 0; k < 2; ++k) {
             const auto data = Details().ChartPlot(k).graph(0)->data();
             for (auto point = data->constBegin(); point != data->constEnd(); ++point) QCOMPARE(point->value, 0.0);

@@ -208,7 +208,7 @@ private slots:
         });
         window_->Results().AddCharts([](std::vector<ExportChart>& charts) {
             charts.front().Data.Curves.push_back({"pinned forward", {{0.1, 1e-9}}});
-            charts.push_back({{"extra-chart", "x [um]", "rho [C/m^3]", {}}, nullptr});
+            charts.push_back({{"extra-chart", "x [um]", "rho [C/m^3]", {}}, nullptr, {}});
         });
         const std::vector<ShownValue> values = window_->Results().ShownValues();
         QCOMPARE(values.size(), valueCount + 1);
@@ -322,6 +322,33 @@ private slots:
         QVERIFY(window_->isVisible());
         // The file dialog kept its history nowhere the next start would read.
         QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
+    }
+
+    // Ctrl+S over an earlier save whose last file cannot be replaced (a
+    // folder stands in its place): none of the earlier files is replaced.
+    void saveEverythingReplacesAllOrNothing()
+    {
+        const QString folder = scratch_.filePath("earlier-save");
+        window_->Results().SaveEverythingInto(folder);
+        QVERIFY(QFile::remove(folder + "/values.txt"));
+        QVERIFY(QDir().mkpath(folder + "/values.txt"));
+        QMap<QString, QByteArray> earlier;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) earlier[name] = ReadAll(folder + '/' + name);
+        QCOMPARE(earlier.size(), 12);
+
+        window_->findChild<QLineEdit*>("EditBias")->setText("0.2");
+        window_->ButtonCalcuationIVClick();
+        try {
+            window_->Results().SaveEverythingInto(folder);
+            QFAIL("saved");
+        } catch (const WriteError& error) {
+            QCOMPARE(error.Path(), folder + "/values.txt");
+            QCOMPARE(error.Reason(), QString::fromLocal8Bit(std::strerror(EISDIR)));
+        }
+        QMap<QString, QByteArray> after;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) after[name] = ReadAll(folder + '/' + name);
+        QVERIFY(after == earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"values.txt"});
     }
 
     void failedSaveKeepsTheEarlierFile()

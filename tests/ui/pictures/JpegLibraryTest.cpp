@@ -83,8 +83,8 @@ void JpegLibraryTest::brokenLibraryReportedInChild()
         // The library's failure, in the program's words and translatable,
         // with the loader's reason; not blamed on the picture.
         QCOMPARE(QString::fromUtf8(error.Pattern()), QString::fromUtf8("libjpeg を読み込めません: %1"));
-        QVERIFY2(QString::fromStdString(error.Quoted()).contains(QStringLiteral("libjpeg.so.62")),
-                 error.Quoted().c_str());
+        QVERIFY2(QString::fromStdString(error.Quoted().at(0)).contains(QStringLiteral("libjpeg.so.62")),
+                 error.Quoted().at(0).c_str());
     }
     // The bitmaps need no libjpeg.
     QCOMPARE(LoadPicture(1, 1).size(), PictureSize(1));

@@ -7,7 +7,11 @@
 #include "window/Bandwell.h"
 #include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
+#include "charts/ChartLegend.h"
 #include "charts/ChartNavigator.h"
+#include "charts/PinnedRun.h"
+#include "charts/ChartValueTracer.h"
+#include "charts/ContactsAxis.h"
 #include "conditions/ConditionsLink.h"
 #include "CurrentVoltage.h"
 #include "DriftDiffusionSolver.h"
@@ -19,6 +23,7 @@
 #include "realdiode/AnalysisCharts.h"
 #include "realdiode/AnalysisPage.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/ModelsGroup.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 #include "export/ResultsOut.h"
@@ -34,6 +39,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -158,14 +164,76 @@ private:
             SolveTimeout);
     }
 
-    double ShownNumber(const char* key)
+    // A number of the panel in full: its tooltip, where the label shows four
+    // digits; a placeholder as shown.
+    QString FullText(const char* key)
     {
-        return ParseNumberText(Real().findChild<QLabel*>(key)->text().toStdString());
+        const QLabel& label = *Real().findChild<QLabel*>(key);
+        return label.toolTip().isEmpty() ? label.text() : label.toolTip();
     }
+    double ShownNumber(const char* key) { return ParseNumberText(FullText(key).toStdString()); }
 
 private slots:
     void init() { OpenMainWindow(); }
     void cleanup() { CloseMainWindow(); }
+
+    // The models group belongs to the calculation: its choice goes to the
+    // main window, which calculates again and takes densities up to 1E20
+    // with it; the solution uses the models and names them, as does
+    // numerical-values.txt; beyond 1E18 the ideal curve's constants are
+    // noted; a new material brings its own physical set.
+    void modelsGroupSetsTheCalculationsModels()
+    {
+        Link().Open();
+        Calculate();
+        QVERIFY(WaitForSolution(-1.0));
+        QVERIFY(IsTextbook(Real().Shown()->Inputs.Models));
+        QVERIFY(Real().findChild<QLabel*>("LabelRealDiodeInputs")->text().contains("教科書モデル"));
+
+        Real().Models().findChild<QRadioButton*>("RadioPhysicalModels")->setChecked(true);
+        QVERIFY(window_->Model().Models == PhysicalModels(Material::Silicon));
+        QVERIFY(QTest::qWaitFor([&] { return Real().Shown() && !IsTextbook(Real().Shown()->Inputs.Models); },
+                                SolveTimeout));
+        QVERIFY(WaitForSolution(-1.0));
+        QVERIFY(Real().Shown()->Inputs.Models == PhysicalModels(Material::Silicon));
+        const QString inputs = Real().findChild<QLabel*>("LabelRealDiodeInputs")->text();
+        QVERIFY2(inputs.contains("物理モデル") && inputs.contains("オージェ再結合") && inputs.contains("τn ="),
+                 qPrintable(inputs));
+
+        SetInput("EditDonorDensity", "1E19");
+        Calculate();
+        QCOMPARE(window_->findChild<QLineEdit*>("EditDonorDensity")->text(), QStringLiteral("1E19"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return Real().Shown() && Real().Shown()->Request.Parameters.DonorDensity == 1e25; }, SolveTimeout));
+        QVERIFY(WaitForSolution(-1.0));
+        const QString notes = Real().findChild<QLabel*>("LabelRealDiodeNote")->text();
+        QVERIFY2(notes.contains("1E18 cm^-3 を超える"), qPrintable(notes));
+        QTemporaryDir folder;
+        Link().SaveValuesInto(folder.path());
+        QFile saved(folder.filePath("numerical-values.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray file = saved.readAll();
+        QVERIFY(file.contains("models\tmobility=doping lifetime=doping auger"));
+        QVERIFY(file.contains("ionised_donor_fraction\t"));
+        QVERIFY(file.contains("note_ideal_beyond_its_constants\t"));
+
+        // Back to the textbook: 1E19 is brought to 1E18 at the calculation that follows.
+        Real().Models().findChild<QRadioButton*>("RadioTextbookModels")->setChecked(true);
+        QVERIFY(IsTextbook(window_->Model().Models));
+        QCOMPARE(window_->findChild<QLineEdit*>("EditDonorDensity")->text(), QStringLiteral("1E18"));
+
+        Real().Models().findChild<QRadioButton*>("RadioPhysicalModels")->setChecked(true);
+        window_->Conditions().Apply({Material::Germanium, 300});
+        QVERIFY(window_->Model().Models == PhysicalModels(Material::Germanium));
+        QVERIFY(!window_->Model().Models.FieldMobility);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return Real().Shown() && !Real().Solving().Busy() &&
+                       Real().Shown()->Inputs.Substance == Material::Germanium;
+            },
+            SolveTimeout));
+        QVERIFY(Real().Message().isEmpty());
+    }
 
     void opensOnCtrlRAndFromEveryChartMenu()
     {
@@ -185,12 +253,13 @@ private slots:
         QVERIFY(!Window().parentWidget());
         QCOMPARE(Window().windowTitle(), QStringLiteral("実際の接合（数値解）"));
         QVERIFY(!Window().testAttribute(Qt::WA_QuitOnClose));
-        // One page, DC, without a tab bar while it is the only one.
-        QCOMPARE(Window().Pages().count(), 1);
+        // Two pages, DC first and shown, small signal beside it (its own suite).
+        QCOMPARE(Window().Pages().count(), 2);
         QCOMPARE(Window().Pages().widget(0), &Real());
         QCOMPARE(Window().Pages().tabText(0), QStringLiteral("直流"));
+        QCOMPARE(Window().Pages().tabText(1), QStringLiteral("小信号"));
         QVERIFY(Real().isVisible());
-        QVERIFY(!Window().Pages().tabBar()->isVisible());
+        QVERIFY(Window().Pages().tabBar()->isVisible());
         // Before any run: placeholders and empty charts, nothing solving.
         QVERIFY(!Real().Shown());
         QVERIFY(!Real().Solving().Busy());
@@ -204,22 +273,32 @@ private slots:
         }
     }
 
-    // A single page adds nothing around itself: the window is its page within
-    // the window's margins, as large as the page asks, so that it looks as
-    // the window without pages did.
-    void aSinglePageAddsNothingAroundIt()
+    // The tabs add nothing around the pages but their bar: each page fills
+    // the window's inside below it, the window as large as its largest page
+    // asks and the bar.
+    void pagesFillTheWindowBelowTheirTabs()
     {
         TFormRealDiode window;
-        const QMargins margins = window.layout()->contentsMargins();
-        const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
-        DirectCurrentPage& page = window.DirectCurrent();
-        // The wrapped labels make the height depend on the width.
-        QVERIFY(page.hasHeightForWidth());
-        QCOMPARE(window.sizeHint(), page.sizeHint() + around);
-        QCOMPARE(window.minimumSizeHint(), page.minimumSizeHint() + around);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(QRect(page.mapTo(&window, QPoint(0, 0)), page.size()), window.rect().marginsRemoved(margins));
+        const QRect inside = window.rect().marginsRemoved(window.layout()->contentsMargins());
+        const QTabBar& bar = *window.Pages().tabBar();
+        QVERIFY(bar.isVisible());
+        QSize largest;
+        for (int i = 0; i < window.Pages().count(); ++i) {
+            window.Pages().setCurrentIndex(i);
+            QWidget& page = *window.Pages().widget(i);
+            // The wrapped labels make the height depend on the width.
+            QVERIFY(page.hasHeightForWidth());
+            largest = largest.expandedTo(page.sizeHint());
+            const QRect placed(page.mapTo(&window, QPoint(0, 0)), page.size());
+            QCOMPARE(placed.left(), inside.left());
+            QCOMPARE(placed.right(), inside.right());
+            QCOMPARE(placed.bottom(), inside.bottom());
+            QVERIFY(placed.top() >= bar.mapTo(&window, QPoint(0, bar.height())).y());
+        }
+        QVERIFY(window.sizeHint().width() >= largest.width());
+        QVERIFY(window.sizeHint().height() >= largest.height() + bar.sizeHint().height());
     }
 
     void chartsHoldTheSolversCurves_data()
@@ -283,7 +362,7 @@ private slots:
         // n(V) chart where its curve passes the bias and the operating point
         // marks it; no value and no point without forward current.
         QCustomPlot& ideality = Real().ChartPlot(1);
-        const QString idealityText = Real().findChild<QLabel*>("ideality_factor")->text();
+        const QString idealityText = FullText("ideality_factor");
         if (bias > 0) {
             std::size_t k = 0;
             while (k < biases.size() && std::fabs(biases[k] - bias) > 1e-9) ++k;
@@ -703,6 +782,150 @@ private slots:
         QCOMPARE(second->solved, QList<double>({0.1, 0.2}));
     }
 
+    // Ctrl+K keeps the DC page's curves as they are shown, grey under the
+    // next run's, in each chart's legend, readout note and CSV; unpinning
+    // removes them.
+    void pinningKeepsTheCurvesShown()
+    {
+        SetInput("EditBias", "0.3");
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(0.3));
+        std::vector<ChartData> before;
+        for (int k = 0; k < DirectCurrentPage::ChartCount; ++k) before.push_back(Real().ChartDataOf(k));
+        window_->PinCurves();
+        SetInput("EditBias", "0.5");
+        Calculate();
+        QVERIFY(WaitForSolution(0.5));
+        const auto pinnedCurves = [this](int k) {
+            QList<QCPCurve*> curves;
+            QCustomPlot& plot = Real().ChartPlot(k);
+            for (int i = 0; i < plot.plottableCount(); ++i)
+                if (plot.plottable(i)->layer()->name() == QLatin1String(PinnedRun::LayerName))
+                    curves << qobject_cast<QCPCurve*>(plot.plottable(i));
+            return curves;
+        };
+        for (int k = 0; k < DirectCurrentPage::ChartCount; ++k) {
+            QCustomPlot& plot = Real().ChartPlot(k);
+            // One grey curve for each curve of the pinned run that had points, with its points.
+            QList<QCPCurve*> curves = pinnedCurves(k);
+            int expected = 0;
+            for (const NamedCurve& curve : before[static_cast<std::size_t>(k)].Curves) {
+                if (curve.Points.empty()) continue;
+                QVERIFY2(expected < curves.size(), plot.objectName().toUtf8());
+                QCPCurve& drawn = *curves[expected++];
+                QCOMPARE(drawn.name(), QString::fromStdString("pinned " + curve.Name));
+                QCOMPARE(drawn.dataCount(), static_cast<int>(curve.Points.size()));
+                QCOMPARE((drawn.data()->constEnd() - 1)->value, curve.Points.back().Y);
+                QCOMPARE(drawn.pen().color() == PinnedRun::Grey() || !drawn.scatterStyle().isNone(), true);
+            }
+            QCOMPARE(curves.size(), expected);
+            const std::vector<ShownLegendEntry> legend = ChartLegendEntries(plot);
+            QVERIFY(std::any_of(legend.begin(), legend.end(), [&](const ShownLegendEntry& e) { return e.Curve == curves.front(); }));
+            // The file of the chart carries the pinned curves after its own.
+            ChartData saved = Real().Charts().DataWithPinned(k);
+            QCOMPARE(saved.Curves.size(), 2 * before[static_cast<std::size_t>(k)].Curves.size());
+            QCOMPARE(saved.Curves.back().Name, "pinned " + before[static_cast<std::size_t>(k)].Curves.back().Name);
+        }
+        // The readout names the pinned run's inputs.
+        QCustomPlot& iv = Real().ChartPlot(0);
+        ChartValueTracer& tracer = *iv.findChild<ChartValueTracer*>();
+        const QPointF at(iv.xAxis->coordToPixel(0.4), iv.yAxis->coordToPixel(iv.graph(0)->data()->at(140)->value));
+        tracer.MoveTo(at);
+        QVERIFY2(tracer.ShownText().contains("V = 0.3 V"), qPrintable(tracer.ShownText()));
+        tracer.Hide();
+
+        window_->UnpinCurves();
+        for (int k = 0; k < DirectCurrentPage::ChartCount; ++k) {
+            QVERIFY(pinnedCurves(k).isEmpty());
+            QCOMPARE(Real().Charts().DataWithPinned(k).Curves.size(), before[static_cast<std::size_t>(k)].Curves.size());
+        }
+    }
+
+    // The chart files of the window record the solver's switches as the
+    // command line's do: the side lengths and the recombination.
+    void chartFilesRecordTheSolversSwitches()
+    {
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(-1));
+        Real().findChild<QDoubleSpinBox*>("EditLengthP")->setValue(300.0);
+        Real().findChild<QCheckBox*>("CheckDepletionRecombination")->setChecked(false);
+        QVERIFY(QTest::qWaitFor([&] { return !Real().Solving().Busy() && Real().Shown() &&
+                                             Real().Shown()->Inputs.Recombination ==
+                                                 RecombinationRegion::OutsideIdealDepletion; },
+                                SolveTimeout));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        window_->Results().SaveEverythingInto(folder.path());
+        for (const char* stem : {"numerical-current-voltage-log", "carrier-densities", "currents"}) {
+            QFile file(folder.filePath(QStringLiteral("%1.csv").arg(stem)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), stem);
+            const QString text = QString::fromUtf8(file.readAll());
+            QVERIFY2(text.contains("# p side length [um]: 300\r\n"), qPrintable(text.left(600)));
+            QVERIFY2(text.contains("# n side length [um]: 1500\r\n"), stem);
+            QVERIFY2(text.contains("# recombination: outside the ideal depletion region\r\n"), stem);
+        }
+    }
+
+    // Out to the contacts, each position chart shows both contacts and
+    // gives the depletion region a fair part of its width; its labels read
+    // the positions of their ticks and the readout names positions in µm.
+    void contactsViewShowsBothContactsAndTheJunction()
+    {
+        Calculate();
+        Link().Open();
+        QVERIFY(WaitForSolution(-1));
+        const RealDiodeResult& shown = *Real().Shown();
+        const double xp = shown.Ideal.Results.DepletionWidthP * 1e6;
+        const double xn = shown.Ideal.Results.DepletionWidthN * 1e6;
+        const double lengthP = shown.Inputs.LengthP * 1e6;
+        const double lengthN = shown.Inputs.LengthN * 1e6;
+        Real().findChild<QCheckBox*>("CheckWholeDevice")->setChecked(true);
+        for (int k : {2, 3, 4, 5}) {
+            QCustomPlot& plot = Real().ChartPlot(k);
+            plot.replot();
+            QCPAxis& x = *plot.xAxis;
+            const double left = x.coordToPixel(x.range().lower);
+            const double right = x.coordToPixel(x.range().upper);
+            // The axis from contact to contact.
+            QCOMPARE(contacts_axis::Micrometres(x.range().lower), -lengthP);
+            QCOMPARE(contacts_axis::Micrometres(x.range().upper), lengthN);
+            const auto pixelOf = [&](double micrometres) { return x.coordToPixel(contacts_axis::Coordinate(micrometres)); };
+            const double junctionShare = (pixelOf(xn) - pixelOf(-xp)) / (right - left);
+            QVERIFY2(junctionShare > 0.15, qPrintable(QString::number(junctionShare)));
+            // Ticks at both contacts, each label its tick's position in µm.
+            const QVector<double> ticks = x.tickVector();
+            const QVector<QString> labels = x.tickVectorLabels();
+            QCOMPARE(labels.size(), ticks.size());
+            QVERIFY(labels.size() >= 5);
+            QVERIFY2(ParseNumberText(labels.front().toStdString()) == -lengthP, qPrintable(QStringList(labels.begin(), labels.end()).join(" ")));
+            QCOMPARE(ParseNumberText(labels.back().toStdString()), lengthN);
+            for (qsizetype i = 0; i < ticks.size(); ++i)
+                QVERIFY2(std::fabs(contacts_axis::Micrometres(ticks[i]) - ParseNumberText(labels[i].toStdString())) <=
+                             1e-9 * std::max(1.0, std::fabs(contacts_axis::Micrometres(ticks[i]))),
+                         qPrintable(labels[i]));
+        }
+        // The readout near the n contact names the point's position in µm.
+        QCustomPlot& currents = Real().ChartPlot(5);
+        const QPointF contact(currents.xAxis->coordToPixel(currents.xAxis->range().upper) - 0.5,
+                              currents.yAxis->coordToPixel(currents.graph(2)->data()->constBegin()->value));
+        ChartValueTracer& tracer = *currents.findChild<ChartValueTracer*>();
+        const std::optional<TracedValue> traced = tracer.Trace(contact);
+        QVERIFY(traced);
+        const double at = contacts_axis::Micrometres(traced->X);
+        QVERIFY2(at > 0.9 * lengthN, qPrintable(QString::number(at)));
+        QVERIFY2(traced->Text.contains(QStringLiteral("x = %1 \u03BCm").arg(QString::fromStdString(FormatShortNumberText(at)))),
+                 qPrintable(traced->Text));
+        tracer.Hide();
+        // Back near the junction, the linear axis again.
+        Real().findChild<QCheckBox*>("CheckWholeDevice")->setChecked(false);
+        QCOMPARE(currents.xAxis->range().upper,
+                 NearJunctionRange(shown.Ideal.Results.DepletionWidthP, shown.Ideal.Results.DepletionWidthN,
+                                   shown.Inputs.LengthP, shown.Inputs.LengthN)
+                     .Upper);
+    }
+
     void chartsLeaveWithEverythingElse()
     {
         QTemporaryDir folder;
@@ -724,7 +947,7 @@ private slots:
         QFile values(folder.filePath("after/numerical-values.txt"));
         QVERIFY(values.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(values.readAll());
-        QVERIFY(text.contains("numerical_current\t" + Real().findChild<QLabel*>("numerical_current")->text() + "\tA\n"));
+        QVERIFY(text.contains("numerical_current\t" + FullText("numerical_current") + "\tA\n"));
         QVERIFY(text.contains("bias\t0.3\tV\n"));
         QVERIFY(text.contains("depletion_recombination\ton\t\n"));
 

@@ -162,6 +162,44 @@ private slots:
         QCOMPARE(PlaceOnScreen(QPoint(180, 4), QSize(3000, 2000), room), QPoint(0, 0));
     }
 
+    // A follower starts beside the main window where the screen has room on
+    // its right, else on its left, else at the screen's right edge, covering
+    // as little of it as it can; always whole on the screen. Frames are
+    // 8 pixels wider and 44 higher than their client areas.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("mainFrame");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("expected");
+        // The details (about 880 wide) beside the main window on 1920 × 1080.
+        QTest::addRow("right of the main window") << QRect(0, 0, 1096, 757) << QSize(800, 700) << QSize(1920, 1080)
+                                                  << QPoint(1096, 0);
+        // The main window moved to the right: the follower on its left.
+        QTest::addRow("left of the main window") << QRect(900, 20, 1016, 757) << QSize(800, 700) << QSize(1920, 1080)
+                                                 << QPoint(900 - 808, 20);
+        // The real junction (1340 wide) has room on neither side: at the right edge.
+        QTest::addRow("no room: at the right edge") << QRect(0, 0, 1096, 757) << QSize(1340, 884) << QSize(1920, 1080)
+                                                    << QPoint(1920 - 1348, 0);
+        // Level with the main window, but moved up to stay on the screen.
+        QTest::addRow("moved onto the screen") << QRect(0, 400, 1096, 757) << QSize(800, 700) << QSize(1920, 1080)
+                                               << QPoint(1096, 1080 - 744);
+        // 1024 × 768, the follower fitted to the screen: at its right edge.
+        QTest::addRow("small screen") << QRect(0, 0, 1024, 768) << QSize(1000, 700) << QSize(1024, 768)
+                                      << QPoint(1024 - 1008, 0);
+    }
+    void placeBeside()
+    {
+        QFETCH(QRect, mainFrame);
+        QFETCH(QSize, client);
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, expected);
+        const ScreenRoom room = Screen(screen.width(), screen.height(), 0);
+        const QPoint placed = PlaceBeside(mainFrame, client, room);
+        QCOMPARE(placed, expected);
+        QVERIFY(room.Available.contains(QRect(placed, client.grownBy(room.Frame))));
+    }
+
     void steps_data()
     {
         QTest::addColumn<double>("current");

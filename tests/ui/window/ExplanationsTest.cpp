@@ -84,6 +84,28 @@ private slots:
         QVERIFY(!window_->findChild<QWidget*>("RunNotesBox"));
     }
 
+    // With a physical model on the densities go up to 1E20 cm^-3, and the
+    // tooltip says which range was in force.
+    void clampNoteNamesTheModelsRange()
+    {
+        SetInputs({"1E25", "1E15", "1", "-1"});
+        QVERIFY(Press());
+        QCOMPARE(Edit(0).text(), QStringLiteral("1E18"));
+        QString tip = Note("LabelClampedInputs")->toolTip();
+        QVERIFY2(tip.contains("1E14 cm^-3 〜 1E18 cm^-3") && tip.contains("教科書モデルの範囲です") &&
+                     tip.contains("1E20 cm^-3 まで"),
+                 qPrintable(tip));
+
+        window_->SetDeviceModels(PhysicalModels(Material::Silicon));
+        SetInputs({"1E25", "5E19", "1", "-1"});
+        QVERIFY(Press());
+        QCOMPARE(Edit(0).text(), QStringLiteral("1E20"));
+        QCOMPARE(Edit(1).text(), QStringLiteral("5E19"));
+        QCOMPARE(Note("LabelClampedInputs")->text().split('\n').size(), 2);
+        tip = Note("LabelClampedInputs")->toolTip();
+        QVERIFY2(tip.contains("1E14 cm^-3 〜 1E20 cm^-3") && tip.contains("物理モデルの範囲です"), qPrintable(tip));
+    }
+
     void clampNoteSaysTypedUsedAndWhy_data()
     {
         QTest::addColumn<Material>("material");

@@ -1,0 +1,206 @@
+#include "realdiode/SmallSignalPage.h"
+
+#include "fonts/JapaneseFont.h"
+#include "InputStep.h"
+#include "NumberText.h"
+#include "numbers/NumbersPanel.h"
+#include "realdiode/AnalysisCharts.h"
+#include "RealDiodeValues.h"
+#include "SmallSignalValuesFile.h"
+#include "Units.h"
+
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int PanelTextPixels = 12;
+constexpr double LowestFrequency = 1.0;   // Hz, the frequency sweep's range
+constexpr double HighestFrequency = 1e10;
+
+QString ShownNumber(double value) { return QString::fromStdString(FormatNumberText(value)); }
+
+QLabel* NewWrappedLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(JapaneseFont(PanelTextPixels));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A frequency in whole hertz whose arrows and wheel step along 1, 2, 5 × 10^n,
+// the ladder the main window's area field climbs.
+class FrequencyBox : public QDoubleSpinBox {
+public:
+    explicit FrequencyBox(QWidget* parent) : QDoubleSpinBox(parent)
+    {
+        setDecimals(0);
+        setRange(LowestFrequency, HighestFrequency);
+        setValue(SmallSignalPage::DefaultFrequency);
+        setSuffix(QStringLiteral(" Hz"));
+        // Applied when the text is finished (Enter, leaving the field) or
+        // stepped, not at every key.
+        setKeyboardTracking(false);
+    }
+
+    void stepBy(int steps) override
+    {
+        double value = this->value();
+        for (int k = 0; k < std::abs(steps); ++k) {
+            const std::optional<std::string> next =
+                SteppedInputText(SteppedInput::Area, FormatNumberText(value), steps > 0 ? 1 : -1, false);
+            if (next) value = ParseNumberText(*next);
+        }
+        setValue(value);
+    }
+};
+
+}  // namespace
+
+SmallSignalPage::SmallSignalPage(QWidget* parent) : AnalysisPage(SmallSignalPageCharts(), EmptySmallSignalCharts(), parent)
+{
+    setObjectName(QStringLiteral("PageSmallSignal"));
+
+    settings_ = new QGroupBox(this);
+    auto* form = new QFormLayout(settings_);
+    frequency_ = new FrequencyBox(settings_);
+    frequency_->setObjectName(QStringLiteral("EditFrequency"));
+    frequencyLabel_ = new QLabel(settings_);
+    frequencyLabel_->setBuddy(frequency_);
+    form->addRow(frequencyLabel_, frequency_);
+    connect(frequency_, &QDoubleSpinBox::valueChanged, this, &SmallSignalPage::SettingsChanged);
+
+    values_ = new NumbersPanel(SmallSignalPlaceholders(RealDiodeNoValue), {8, 160}, this);
+    inputsLabel_ = NewWrappedLabel(this);
+    inputsLabel_->setObjectName(QStringLiteral("LabelSmallSignalInputs"));
+    messageLabel_ = NewWrappedLabel(this);
+    messageLabel_->setObjectName(QStringLiteral("LabelSmallSignalMessage"));
+    messageLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette warning = messageLabel_->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    messageLabel_->setPalette(warning);
+
+    auto* panel = new QVBoxLayout;
+    panel->addWidget(settings_);
+    panel->addSpacing(8);
+    panel->addWidget(values_);
+    panel->addSpacing(8);
+    panel->addWidget(inputsLabel_);
+    panel->addWidget(messageLabel_);
+    panel->addStretch(1);
+    auto* side = new QWidget(this);
+    side->setLayout(panel);
+    side->setFixedWidth(390);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(side);
+    layout->addWidget(&Charts(), 1);
+
+    connect(&solving_, &SmallSignalSolving::Solved, this,
+            [this](std::shared_ptr<const SmallSignalShown> solved) { ShowResult(std::move(solved)); });
+    connect(&solving_, &SmallSignalSolving::Failed, this,
+            [this](const QString& message, const SmallSignalRequest& request) {
+                failure_ = Failure{request, message};
+                ShowMessage();
+            });
+
+    Retranslate();
+    ShowNoRun();
+}
+
+SmallSignalPage::~SmallSignalPage() = default;
+
+QString SmallSignalPage::Title() const { return tr("小信号"); }
+
+void SmallSignalPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    AnalysisPage::changeEvent(event);
+}
+
+void SmallSignalPage::Retranslate()
+{
+    settings_->setTitle(tr("小信号解析の条件"));
+    frequencyLabel_->setText(tr("周波数 f"));
+    frequency_->setToolTip(tr("容量–電圧特性と動作点の値を求める周波数。矢印キーとホイールで 1, 2, 5 × 10^n と進む"));
+    ShowInputs();
+    ShowMessage();
+}
+
+QCustomPlot& SmallSignalPage::ChartPlot(int index) const { return Charts().Plot(index); }
+
+double SmallSignalPage::Frequency() const { return frequency_->value(); }
+
+void SmallSignalPage::Solve(const CompletedRun& run) { solving_.Start({run.Constants, run.Parameters, Frequency()}); }
+
+void SmallSignalPage::CancelSolve() { solving_.Cancel(); }
+
+void SmallSignalPage::ShowResult(std::shared_ptr<const SmallSignalShown> solved)
+{
+    shown_ = std::move(solved);
+    failure_.reset();
+    ShowInputs();
+    ShowMessage();
+    values_->Show(SmallSignalNumbers(shown_->Run, RealDiodeNoValue));
+    Charts().Show(shown_->Charts);
+}
+
+void SmallSignalPage::ShowNoRun()
+{
+    shown_.reset();
+    failure_.reset();
+    ShowInputs();
+    ShowMessage();
+    values_->Show(SmallSignalPlaceholders(RealDiodeNoValue));
+    Charts().Show(EmptySmallSignalCharts());
+}
+
+void SmallSignalPage::ShowInputs()
+{
+    if (!shown_) {
+        inputsLabel_->setText(tr("計算を押すと、その入力の小信号解析をここに示す。"));
+        return;
+    }
+    const JunctionParameters& p = shown_->Request.Parameters;
+    inputsLabel_->setText(tr("Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm², V = %4 V, f = %5 Hz の小信号解析"
+                             "（両側とも長い中性領域、空乏層内の再結合あり）")
+                              .arg(ShownNumber(units::ToPerCubicCentimetre(p.DonorDensity)),
+                                   ShownNumber(units::ToPerCubicCentimetre(p.AcceptorDensity)),
+                                   ShownNumber(units::TypedSquareMillimetre(p.JunctionArea)), ShownNumber(p.Bias),
+                                   ShownNumber(shown_->Request.Frequency)));
+}
+
+void SmallSignalPage::ShowMessage()
+{
+    if (!failure_) {
+        messageLabel_->clear();
+        return;
+    }
+    const QString message = tr("印加電圧 %1 V、周波数 %2 Hz の小信号解析ができません: %3")
+                                .arg(ShownNumber(failure_->Request.Parameters.Bias),
+                                     ShownNumber(failure_->Request.Frequency), failure_->Message);
+    messageLabel_->setText(shown_ ? message + '\n' + tr("表示中のグラフと値は前の入力のものです。") : message);
+}
+
+QString SmallSignalPage::Message() const { return messageLabel_->text(); }
+
+const std::vector<ShownValue>& SmallSignalPage::ShownValues() const { return values_->Shown(); }
+
+RunRecord SmallSignalPage::RunOfShown() const
+{
+    return RunRecordOf(shown_ ? shown_->Request.Parameters : JunctionParameters{}, ProgramVersion());
+}
+
+std::vector<AnalysisPage::ValuesFile> SmallSignalPage::ValuesFiles() const
+{
+    if (!shown_) return {};
+    return {{QStringLiteral("small-signal-values.txt"), SmallSignalValuesFile(shown_->Run)}};
+}
