@@ -6,6 +6,7 @@
 #include <sunmatrix/sunmatrix_band.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -38,7 +39,11 @@ int Solve(SUNLinearSolver s, SUNMatrix, N_Vector x, N_Vector b, realtype)
     c.rhs.assign(in, in + n);
     c.factors.SolveFactored(c.rhs);
     std::copy(c.rhs.begin(), c.rhs.end(), N_VGetArrayPointer(x));
-    return SUNLS_SUCCESS;
+    // A correction that overflowed comes from a matrix singular in all but
+    // rounding: a recoverable failure too, so that IDA retries a shorter step
+    // instead of carrying the overflow into the next residual.
+    const bool finite = std::all_of(c.rhs.begin(), c.rhs.end(), [](double v) { return std::isfinite(v); });
+    return finite ? SUNLS_SUCCESS : SUNLS_PACKAGE_FAIL_REC;
 }
 
 int Free(SUNLinearSolver s)

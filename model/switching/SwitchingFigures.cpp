@@ -1,6 +1,7 @@
 #include "SwitchingFigures.h"
 
 #include "BandwellError.h"
+#include "DeviceModelFields.h"
 #include "Translatable.h"
 
 #include <cmath>
@@ -23,11 +24,13 @@ double FirstFall(const std::vector<TransientSample>& samples, double from, doubl
     return NAN;
 }
 
-double LifetimeOf(const MaterialConstants& c, bool holes)
+// The minority carriers' lifetimes in the neutral regions that the solver
+// recombines with (τ = L²/D of the material's table unless the physical
+// models give others).
+double LifetimeOf(const DriftDiffusionInputs& inputs, bool holes)
 {
-    // τ = L²/D, as the solver recombines with.
-    return holes ? c.HoleDiffusionLength * c.HoleDiffusionLength / c.HoleDiffusionCoefficient
-                 : c.ElectronDiffusionLength * c.ElectronDiffusionLength / c.ElectronDiffusionCoefficient;
+    const NeutralRegionModels sides = NeutralRegionValues(inputs);
+    return holes ? sides.HoleLifetimeN : sides.ElectronLifetimeP;
 }
 
 }  // namespace
@@ -73,11 +76,10 @@ SwitchingFigures FiguresOf(const TransientRun& run, const DriftDiffusionInputs& 
     if (std::isnan(f.FallTime)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "過渡解析: 電流が逆回復しませんでした"));
     f.RecoveryTime = f.StorageTime + f.FallTime;
 
-    const MaterialConstants& c = inputs.Constants;
     f.StoredCharge = start.StoredCharge;
-    f.ChargeControlCharge = LifetimeOf(c, true) * start.HoleCurrentAtEdge +
-                            LifetimeOf(c, false) * start.ElectronCurrentAtEdge;
-    f.Lifetime = LifetimeOf(c, inputs.DonorDensity <= inputs.AcceptorDensity);
+    f.ChargeControlCharge = LifetimeOf(inputs, true) * start.HoleCurrentAtEdge +
+                            LifetimeOf(inputs, false) * start.ElectronCurrentAtEdge;
+    f.Lifetime = LifetimeOf(inputs, inputs.DonorDensity <= inputs.AcceptorDensity);
     f.KingstonStorageTime = KingstonStorageTime(f.Lifetime, f.ForwardCurrent, f.ReverseCurrent);
     return f;
 }

@@ -3,6 +3,7 @@
 #include "BalancedBandSolver.h"
 #include "BandwellError.h"
 #include "ContactDrive.h"
+#include "DeviceModelFields.h"
 #include "DiscreteEquations.h"
 #include "DriftDiffusionSolver.h"
 #include "NumberText.h"
@@ -32,25 +33,36 @@ using namespace transient;
 // Carriers below this fraction of the lighter doping are not held to the
 // tolerance (TransientEquations::ErrorWeights).
 constexpr double CarrierFloor = 1e-8;
+// A carrier below the floor is still held to a tenth of the tolerance's
+// weight: without it the electrons of a p⁺n junction's reverse-biased
+// depletion region (1E-13 of the doping, lifetimes 100× the default) drift
+// until Newton's corrections alternate by ±1.3 Vt and no step converges;
+// with it germanium 1E18/1E18 at 2 V → −1 V through 100 kΩ runs too.
+constexpr double LeastWeight = 0.1;
 constexpr double NewtonCoefficient = 0.005;
+constexpr int NewtonIterations = 10;
 
 // What IDA hands to every callback.
 struct IdaData {
     TransientEquations* equations;
-    double tolerance, floor;
+    double tolerance, floor, least;
 };
 
 int ResidualOf(double t, N_Vector y, N_Vector yp, N_Vector r, void* data)
 {
     static_cast<IdaData*>(data)->equations->Residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
                                                      N_VGetArrayPointer(r));
-    return 0;
+    // A residual that overflowed (a trial iterate far off) is recoverable:
+    // IDA retries with a shorter step.
+    const double* f = N_VGetArrayPointer(r);
+    const bool finite = std::all_of(f, f + N_VGetLength(r), [](double v) { return std::isfinite(v); });
+    return finite ? 0 : 1;
 }
 
 int WeightsOf(N_Vector y, N_Vector w, void* data)
 {
     const IdaData& d = *static_cast<const IdaData*>(data);
-    d.equations->ErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(w), d.tolerance, d.floor);
+    d.equations->ErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(w), d.tolerance, d.floor, d.least);
     return 0;
 }
 
@@ -131,10 +143,11 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     const double currentUnit = j.CurrentDensity * area;  // A
     const double chargeUnit = currentUnit * j.Time;      // C
     const double rho = circuit.Resistance * currentUnit / j.ThermalVoltage;
-    const MaterialConstants& c = inputs.Constants;
-    // τ = L²/D of each carrier, the lifetimes the equations recombine with.
-    const double tauN = c.ElectronDiffusionLength * c.ElectronDiffusionLength / c.ElectronDiffusionCoefficient;
-    const double tauP = c.HoleDiffusionLength * c.HoleDiffusionLength / c.HoleDiffusionCoefficient;
+    // The minority carriers' lifetimes in the neutral regions, as the
+    // physical models give them (τ = L²/D of the material's table by default).
+    const NeutralRegionModels sides = NeutralRegionValues(inputs);
+    const double tauN = sides.ElectronLifetimeP;
+    const double tauP = sides.HoleLifetimeN;
     const double tauShort = std::min(tauN, tauP);
     const double tauLong = std::max(tauN, tauP);
     run.RiseTime = settings.RiseFraction * tauShort;
@@ -173,7 +186,7 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     Check(IDASetErrHandlerFn(ida.memory, QuietErrors, nullptr), "error handler");
     Check(IDAInit(ida.memory, ResidualOf, t0, ida.y, ida.yp), "init");
     const double lighter = std::min(inputs.AcceptorDensity, inputs.DonorDensity) / j.DensityUnit;
-    IdaData callbacks{&equations, settings.Tolerance, CarrierFloor * lighter};
+    IdaData callbacks{&equations, settings.Tolerance, CarrierFloor * lighter, LeastWeight};
     Check(IDAWFtolerances(ida.memory, WeightsOf), "tolerances");
     Check(IDASetUserData(ida.memory, &callbacks), "user data");
     Check(IDASetLinearSolver(ida.memory, ida.solver, ida.matrix), "linear solver");
@@ -184,6 +197,10 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     // failures at 1e-4; 1588 and 1041 at 0.005).
     Check(IDASetNonlinConvCoef(ida.memory, NewtonCoefficient), "Newton's convergence");
     Check(IDASetMaxNumSteps(ida.memory, 20000), "steps");
+    // Where the depletion region widens fast (germanium 1E18/1E18 towards
+    // −50 V) IDA's 4 Newton iterations fall short and every shorter step
+    // fails alike; 10 carry it.
+    Check(IDASetMaxNonlinIters(ida.memory, NewtonIterations), "Newton's iterations");
     const double tEnd = settings.MaximumLifetimes * tauLong / j.Time;
     Check(IDASetStopTime(ida.memory, tEnd), "stop time");
     // From rest IDA would guess its first step from the whole span; the

@@ -86,15 +86,15 @@ void TransientEquations::FromSolver(const std::vector<double>& offsets, double c
     for (int k = 0; k < size_; ++k) y[k + 1] = offsets[k] + (follows_[k] ? contact : 0.0);
 }
 
-void TransientEquations::ErrorWeights(const double* y, double* w, double tolerance, double floor) const
+void TransientEquations::ErrorWeights(const double* y, double* w, double tolerance, double floor, double least) const
 {
     w[ContactRow] = 1.0 / tolerance;
     for (int i = 0; i < junction_.Nodes(); ++i) {
         const double psi = y[At(i, Psi)], l = junction_.LogIntrinsicDensity[i];
         const double n = std::exp(psi - y[At(i, Electron)] + l), p = std::exp(y[At(i, Hole)] - psi + l);
         w[At(i, Psi)] = 1.0 / tolerance;
-        w[At(i, Electron)] = n / (n + floor) / tolerance;
-        w[At(i, Hole)] = p / (p + floor) / tolerance;
+        w[At(i, Electron)] = (least + (1.0 - least) * n / (n + floor)) / tolerance;
+        w[At(i, Hole)] = (least + (1.0 - least) * p / (p + floor)) / tolerance;
     }
 }
 

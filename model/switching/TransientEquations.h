@@ -55,11 +55,13 @@ public:
     void FromSolver(const std::vector<double>& offsets, double contact, double* y) const;
 
     // IDA's error weights: 1/tolerance on Vc and every ψ; on a quasi-Fermi
-    // potential that times c/(c + floor), its carrier's share above the
-    // floor. δc/c = ±δφ, so a carrier below the floor (swept out of a
-    // reverse-biased region, where its potential is ill-determined and
-    // carries no charge or current) is not held to the tolerance.
-    void ErrorWeights(const double* y, double* w, double tolerance, double floor) const;
+    // potential that times least + (1 − least)·c/(c + floor), its carrier's
+    // share above the floor. δc/c = ±δφ, so a carrier below the floor (swept
+    // out of a reverse-biased region, where its potential is ill-determined
+    // and carries no charge or current) is held only to tolerance/least: a
+    // potential held to nothing drifts from step to step until its density
+    // under- or overflows and the Newton corrections no longer converge.
+    void ErrorWeights(const double* y, double* w, double tolerance, double floor, double least) const;
     void Residual(double t, const double* y, const double* yp, double* f);
     // ∂F/∂y + cj·∂F/∂ẏ into a SUNDIALS band matrix of Size(), UpperBands, LowerBands.
     void Jacobian(double cj, const double* y, const double* yp, SUNMatrix out);
