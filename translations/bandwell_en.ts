@@ -488,6 +488,26 @@ Started without arguments, or with only --scale and --language, it opens the win
         <source>--breakdown でバンド間トンネルを止める</source>
         <translation>Switch band-to-band tunnelling off in --breakdown</translation>
     </message>
+    <message>
+        <source>--%1 は --transient と共に指定してください</source>
+        <translation>--%1 goes with --transient</translation>
+    </message>
+    <message>
+        <source>順方向から逆方向への切り替えの過渡解析: --values に storage_time などの値、--export に switching.csv</source>
+        <translation>switching transient from forward to reverse: --values adds storage_time and the other switching values, --export writes switching.csv</translation>
+    </message>
+    <message>
+        <source>--transient の切り替え前の電源電圧 [V] (既定 1)</source>
+        <translation>source voltage before the switch of --transient [V] (default 1)</translation>
+    </message>
+    <message>
+        <source>--transient の切り替え後の電源電圧 [V] (既定 -1)</source>
+        <translation>source voltage after the switch of --transient [V] (default -1)</translation>
+    </message>
+    <message>
+        <source>--transient の直列抵抗 [Ω] (既定 1000)</source>
+        <translation>series resistance of --transient [Ω] (default 1000)</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsLink</name>
@@ -920,6 +940,18 @@ Each step calculates at once.</translation>
     <message>
         <source>材料は si, ge, gaas のいずれかです: &apos;%1&apos;</source>
         <translation>The material is one of si, ge, gaas: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>直列抵抗は 0 より大きく %1 Ω 以下です: %2</source>
+        <translation>The series resistance must be above 0 and at most %1 Ω: %2</translation>
+    </message>
+    <message>
+        <source>切り替え前後の電源電圧が同じです: %1 V</source>
+        <translation>The source voltage is the same before and after the switch: %1 V</translation>
+    </message>
+    <message>
+        <source>--%1 は数です: &apos;%2&apos;</source>
+        <translation>--%1 takes a number: &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2279,34 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     <message>
         <source>最大電界 |E| (数値解)</source>
         <translation>Peak field |E| (numerical)</translation>
+    </message>
+    <message>
+        <source>蓄積時間</source>
+        <translation>Storage time</translation>
+    </message>
+    <message>
+        <source>下降時間</source>
+        <translation>Fall time</translation>
+    </message>
+    <message>
+        <source>逆回復時間</source>
+        <translation>Reverse recovery time</translation>
+    </message>
+    <message>
+        <source>蓄積電荷</source>
+        <translation>Stored charge</translation>
+    </message>
+    <message>
+        <source>順方向電流</source>
+        <translation>Forward current</translation>
+    </message>
+    <message>
+        <source>逆方向電流</source>
+        <translation>Reverse current</translation>
+    </message>
+    <message>
+        <source>Kingston の蓄積時間</source>
+        <translation>Kingston&apos;s storage time</translation>
     </message>
 </context>
 <context>

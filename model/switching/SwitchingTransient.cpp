@@ -111,7 +111,7 @@ public:
 }  // namespace
 
 TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCircuit& circuit,
-                          const TransientSettings& settings, bool keepProfiles)
+                          const TransientSettings& settings, bool keepProfiles, const std::atomic<bool>* cancelled)
 {
     if (!(circuit.Resistance > 0 && std::isfinite(circuit.Resistance)))
         throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "直列抵抗は正の有限な値です"));
@@ -276,6 +276,10 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
         const TransientSample s = record(t);
         const bool settled = std::fabs(s.Current - run.FinalCurrent) <= settings.SettledCurrent * std::fabs(run.FinalCurrent);
         if (s.Time >= minimumEnd && settled) break;
+        if (cancelled && cancelled->load()) {
+            run.Cancelled = true;
+            break;
+        }
         if (flag == IDA_TSTOP_RETURN) throw StepFailure(s.Time);
     }
     IDAGetNumSteps(ida.memory, &run.Steps);

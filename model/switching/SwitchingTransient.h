@@ -2,6 +2,7 @@
 
 #include "DriftDiffusionInputs.h"
 
+#include <atomic>
 #include <vector>
 
 // The drift–diffusion equations in time for the junction in a circuit: a
@@ -76,12 +77,15 @@ struct TransientRun {
     long Steps = 0;                        // IDA's time steps
     long NewtonIterations = 0;             // IDA's nonlinear iterations
     long JacobianEvaluations = 0;
+    bool Cancelled = false;                // stopped early on request: Samples end there
 };
 
 // Integrates the switching transient with SUNDIALS IDA (variable-order BDF).
-// With keepProfiles the carriers of every step are kept.
+// With keepProfiles the carriers of every step are kept. Once `cancelled`
+// is set the run stops after the step and comes back Cancelled.
 // Throws BandwellError for a resistance that is not positive and finite,
 // ConvergenceError for a steady solution that fails and BandwellError naming
 // the time for a step IDA cannot take.
 TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCircuit& circuit,
-                          const TransientSettings& settings = {}, bool keepProfiles = false);
+                          const TransientSettings& settings = {}, bool keepProfiles = false,
+                          const std::atomic<bool>* cancelled = nullptr);
