@@ -39,3 +39,7 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts();
 // "小信号": the five charts of the small-signal analysis beside the ideal
 // junction, in the order of SmallSignalChart (SmallSignalCharts.h).
 const std::vector<AnalysisChartRow>& SmallSignalPageCharts();
+
+// "過渡": the three charts of the switching transient beside the
+// charge-control model, in the order of SwitchingChart (SwitchingCharts.h).
+const std::vector<AnalysisChartRow>& SwitchingPageCharts();

@@ -4,6 +4,7 @@
 #include "fonts/JapaneseFont.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/SmallSignalPage.h"
+#include "realdiode/SwitchingPage.h"
 
 #include <QDir>
 #include <QEvent>
@@ -69,6 +70,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     AddPage(directCurrent_);
     smallSignal_ = new SmallSignalPage(tabs_);
     AddPage(smallSignal_);
+    switching_ = new SwitchingPage(tabs_);
+    AddPage(switching_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

@@ -128,7 +128,7 @@ private slots:
     void aTabBesideTheDcPage()
     {
         Link().Open();
-        QCOMPARE(Window().Pages().count(), 2);
+        QCOMPARE(Window().Pages().count(), 3);
         QCOMPARE(Window().Pages().widget(1), &Page());
         QCOMPARE(Window().Pages().tabText(1), QStringLiteral("小信号"));
         QVERIFY(Window().Pages().tabBar()->isVisible());
