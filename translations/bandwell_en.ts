@@ -139,23 +139,23 @@
     </message>
     <message>
         <source>時間 t&#x3000;[μs]</source>
-        <translation>Time t　[μs]</translation>
+        <translation>Time t  [μs]</translation>
     </message>
     <message>
         <source>電流 i&#x3000;[mA]</source>
-        <translation>Current i　[mA]</translation>
+        <translation>Current i  [mA]</translation>
     </message>
     <message>
         <source>接合電圧 v&#x3000;[V]</source>
-        <translation>Junction voltage v　[V]</translation>
+        <translation>Junction voltage v  [V]</translation>
     </message>
     <message>
         <source>蓄積電荷 Q&#x3000;[pC]</source>
-        <translation>Stored charge Q　[pC]</translation>
+        <translation>Stored charge Q  [pC]</translation>
     </message>
     <message>
         <source>少数キャリア密度&#x3000;[cm^-3]</source>
-        <translation>Minority-carrier density　[cm^-3]</translation>
+        <translation>Minority-carrier density  [cm^-3]</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ void QuietErrors(int, const char*, const char*, char*, void*) {}
 // SUNDIALS's objects, freed in reverse order.
 struct Ida {
     SUNContext context = nullptr;
-    N_Vector y = nullptr, yp = nullptr;
+    N_Vector y = nullptr, yp = nullptr, tested = nullptr;
     SUNMatrix matrix = nullptr;
     SUNLinearSolver solver = nullptr;
     void* memory = nullptr;
@@ -90,6 +90,7 @@ struct Ida {
         if (matrix) SUNMatDestroy(matrix);
         if (yp) N_VDestroy(yp);
         if (y) N_VDestroy(y);
+        if (tested) N_VDestroy(tested);
         if (context) SUNContext_Free(&context);
     }
 };
@@ -189,6 +190,19 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     IdaData callbacks{&equations, settings.Tolerance, CarrierFloor * lighter, LeastWeight};
     Check(IDAWFtolerances(ida.memory, WeightsOf), "tolerances");
     Check(IDASetUserData(ida.memory, &callbacks), "user data");
+    // The error test holds the stored carriers' potentials (φn, φp between
+    // the contacts, the unknowns with time derivatives) and the contact's
+    // Vc, which carries the current; every ψ is algebraic, fixed by Poisson's
+    // equation from the carriers, and is left out (333 steps instead of 371
+    // for the defaults, t_s and t_rr within 0.05 %). Without Vc germanium
+    // 1E18/1E18 at 100 V → −50 V fails once its current has fallen.
+    ida.tested = N_VNew_Serial(equations.Size(), ida.context);
+    N_VConst(0.0, ida.tested);
+    double* tested = N_VGetArrayPointer(ida.tested);
+    tested[0] = 1.0;
+    for (int i = 1; i + 1 < nodes; ++i) tested[At(i, Electron)] = tested[At(i, Hole)] = 1.0;
+    Check(IDASetId(ida.memory, ida.tested), "differential unknowns");
+    Check(IDASetSuppressAlg(ida.memory, SUNTRUE), "algebraic unknowns");
     Check(IDASetLinearSolver(ida.memory, ida.solver, ida.matrix), "linear solver");
     Check(IDASetJacFn(ida.memory, JacobianOf), "Jacobian");
     // Newton's corrections converged well below the error test's scale: at
