@@ -122,7 +122,15 @@ RealDiodeChartData ProfilesChart(const SwitchingRun& s)
     }
     chart.Left = largest > 0 ? ShownRange{largest * std::pow(10.0, -ProfileDecades), 2 * largest} : ShownRange{1.0, 1e15};
     chart.LeftCurves = SwitchingProfileCount;
-    if (!x.empty()) chart.NearJunction = chart.WholeDevice = {units::ToMicrometre(x.front()), units::ToMicrometre(x.back())};
+    if (!x.empty()) {
+        chart.WholeDevice = {units::ToMicrometre(x.front()), units::ToMicrometre(x.back())};
+        // Near the junction: twice the distance the faster carriers diffuse
+        // in t_rr, √(D·t_rr), where the store is drawn out.
+        const MaterialConstants& c = s.Inputs.Constants;
+        const double reach = units::ToMicrometre(
+            2 * std::sqrt(std::max(c.ElectronDiffusionCoefficient, c.HoleDiffusionCoefficient) * s.Figures.RecoveryTime));
+        chart.NearJunction = {std::max(chart.WholeDevice.Lower, -reach), std::min(chart.WholeDevice.Upper, reach)};
+    }
     return chart;
 }
 
