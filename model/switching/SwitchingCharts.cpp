@@ -1,6 +1,7 @@
 #include "SwitchingCharts.h"
 
 #include "NumberText.h"
+#include "SwitchingUnits.h"
 #include "Translatable.h"
 #include "Units.h"
 
@@ -11,9 +12,8 @@
 
 namespace {
 
-constexpr double Microseconds = 1e6;   // per second
-constexpr double Milliamperes = 1e3;   // per ampere
-constexpr double Picocoulombs = 1e12;  // per coulomb
+using namespace switching_units;
+
 // The profiles' axis shows this many decades below the largest density: a
 // reverse-biased edge's minority carriers fall to 1e-30 of the store and
 // less.

@@ -3,6 +3,7 @@
 #include "BandwellError.h"
 #include "NumberText.h"
 #include "NumericalRun.h"
+#include "SwitchingUnits.h"
 #include "Translatable.h"
 
 #include <cmath>
@@ -10,11 +11,9 @@
 
 namespace {
 
-const std::string CsvLineEnd = "\r\n";
+using namespace switching_units;
 
-constexpr double Nanoseconds = 1e9;    // per second
-constexpr double Picocoulombs = 1e12;  // per coulomb
-constexpr double Milliamperes = 1e3;   // per ampere
+const std::string CsvLineEnd = "\r\n";
 
 std::string CsvRow(std::initializer_list<double> values)
 {

@@ -59,6 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(JunctionCase{"reverse_equal_forward", OneSidedDefault, {2.0, -0.8, 1000.0}},
                     JunctionCase{"reverse_five_forward", OneSidedDefault, {1.2, -2.4, 1000.0}}));
 
+// With lifetimes 100× the default (through the physical models' lifetime
+// inputs) the one-sided junction's store grows 100× over the space-charge
+// region's charge, and t_s comes down to within 10 % of Kingston's value
+// for the lifetime the models give (8 % at 40 V → −20 V through 4 MΩ, low
+// injection; the 5 % of germanium's limit is not reached here).
+TEST(LongLifetimeStorageTest, StorageTimeNearsKingstons)
+{
+    const DriftDiffusionInputs inputs = OneSided(100.0);
+    const SwitchingFigures f = FiguresOf(RunTransient(inputs, SwitchingCircuit{40.0, -20.0, 4e6}), inputs);
+    EXPECT_NEAR(f.Lifetime, 100 * HoleLifetime(OneSided()), 1e-9 * f.Lifetime);
+    EXPECT_GT(f.StorageTime, f.KingstonStorageTime);
+    EXPECT_LT(f.StorageTime, 1.1 * f.KingstonStorageTime);
+}
+
 // Kingston's formula solves its equation, from a small to a large I_R/I_F.
 TEST(KingstonStorageTimeTest, SolvesItsEquation)
 {
