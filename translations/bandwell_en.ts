@@ -111,27 +111,27 @@
     </message>
     <message>
         <source>周波数 f&#x3000;[Hz]</source>
-        <translation>Frequency f&#x3000;[Hz]</translation>
+        <translation>Frequency f  [Hz]</translation>
     </message>
     <message>
         <source>容量 C&#x3000;[pF]</source>
-        <translation>Capacitance C&#x3000;[pF]</translation>
+        <translation>Capacitance C  [pF]</translation>
     </message>
     <message>
         <source>1/C²&#x3000;[pF^-2]</source>
-        <translation>1/C²&#x3000;[pF^-2]</translation>
+        <translation>1/C²  [pF^-2]</translation>
     </message>
     <message>
         <source>コンダクタンス G&#x3000;[S]</source>
-        <translation>Conductance G&#x3000;[S]</translation>
+        <translation>Conductance G  [S]</translation>
     </message>
     <message>
         <source>空乏層幅 x = εA/C&#x3000;[μm]</source>
-        <translation>Depletion width x = εA/C&#x3000;[μm]</translation>
+        <translation>Depletion width x = εA/C  [μm]</translation>
     </message>
     <message>
         <source>不純物密度 N&#x3000;[cm^-3]</source>
-        <translation>Doping N&#x3000;[cm^-3]</translation>
+        <translation>Doping N  [cm^-3]</translation>
     </message>
     <message>
         <source>電流密度 J&#x3000;[A/cm^2]</source>
@@ -866,14 +866,6 @@ Each step calculates at once.</translation>
         <translation>Transient: no time steps</translation>
     </message>
     <message>
-        <source>過渡解析: 接合電圧が 0 V を横切りませんでした</source>
-        <translation>Transient: the junction voltage never crossed 0 V</translation>
-    </message>
-    <message>
-        <source>過渡解析: 電流が逆回復しませんでした</source>
-        <translation>Transient: the current never recovered</translation>
-    </message>
-    <message>
         <source>反射率は 0 から 1 の間にしてください: %1</source>
         <translation>The reflectance must lie between 0 and 1: %1</translation>
     </message>
@@ -1030,7 +1022,7 @@ Each step calculates at once.</translation>
     </message>
     <message>
         <source>ドナー、アクセプタ</source>
-        <translation>Donor, acceptor</translation>
+        <translation>Dopants</translation>
     </message>
     <message>
         <source>不完全イオン化のドナーの種類とそのイオン化エネルギー</source>
@@ -1466,6 +1458,58 @@ Solid: the excess minority carriers of both neutral regions, q·A·∫(p − p0)
         <translation>t_s + t_f/2</translation>
     </message>
     <message>
+        <source>数値解の容量</source>
+        <translation>numerical capacitance</translation>
+    </message>
+    <message>
+        <source>理想の容量 Cj + Cd</source>
+        <translation>ideal capacitance Cj + Cd</translation>
+    </message>
+    <message>
+        <source>空乏層容量 Cj (空乏近似)</source>
+        <translation>ideal depletion capacitance Cj</translation>
+    </message>
+    <message>
+        <source>拡散容量 Cd (理想)</source>
+        <translation>diffusion capacitance Cd (ideal)</translation>
+    </message>
+    <message>
+        <source>数値解の 1/C²</source>
+        <translation>numerical 1/C²</translation>
+    </message>
+    <message>
+        <source>1/Cj² (空乏近似)</source>
+        <translation>1/Cj² (depletion approximation)</translation>
+    </message>
+    <message>
+        <source>当てはめた直線</source>
+        <translation>fitted line</translation>
+    </message>
+    <message>
+        <source>電圧軸との交点 V0</source>
+        <translation>intercept V0 with the voltage axis</translation>
+    </message>
+    <message>
+        <source>数値解のコンダクタンス</source>
+        <translation>numerical conductance</translation>
+    </message>
+    <message>
+        <source>理想ダイオードのコンダクタンス</source>
+        <translation>ideal diode&apos;s conductance</translation>
+    </message>
+    <message>
+        <source>理想ダイオードの容量</source>
+        <translation>ideal diode&apos;s capacitance</translation>
+    </message>
+    <message>
+        <source>C–V から読んだ密度</source>
+        <translation>density read from C–V</translation>
+    </message>
+    <message>
+        <source>不純物密度 Na·Nd/(Na + Nd)</source>
+        <translation>doping Na·Nd/(Na + Nd)</translation>
+    </message>
+    <message>
         <source>t_rr</source>
         <translation>t_rr</translation>
     </message>
@@ -1699,6 +1743,10 @@ Solid: the excess minority carriers of both neutral regions, q·A·∫(p − p0)
         <source>表示中のグラフと値は前の入力のものです。</source>
         <translation>The charts and values shown are for the previous inputs.</translation>
     </message>
+    <message>
+        <source>周波数 f = %1 Hz、両側とも長い中性領域</source>
+        <translation>Frequency f = %1 Hz, both sides long neutral regions</translation>
+    </message>
 </context>
 <context>
     <name>SvgText</name>
@@ -1756,6 +1804,10 @@ Solid: the excess minority carriers of both neutral regions, q·A·∫(p − p0)
     <message>
         <source>表示中のグラフと値は前の入力のものです。</source>
         <translation>The charts and values shown are for the previous inputs.</translation>
+    </message>
+    <message>
+        <source>電源 %1 V → %2 V、直列抵抗 %3 Ω、両側とも長い中性領域</source>
+        <translation>source %1 V → %2 V, series resistance %3 Ω, long neutral regions on both sides</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2473,7 @@ Solid: the excess minority carriers of both neutral regions, q·A·∫(p − p0)
     </message>
     <message>
         <source>空乏層容量 Cj（空乏近似）</source>
-        <translation>Depletion capacitance Cj (depletion approximation)</translation>
+        <translation>Ideal depletion capacitance Cj</translation>
     </message>
     <message>
         <source>拡散容量 Cd（理想）</source>
@@ -2468,8 +2520,8 @@ Solid: the excess minority carriers of both neutral regions, q·A·∫(p − p0)
         <translation>Kingston&apos;s storage time</translation>
     </message>
     <message>
-        <source>電荷制御モデルの蓄積電荷 τp·Ip + τn·In</source>
-        <translation>Charge-control stored charge τp·Ip + τn·In</translation>
+        <source>電荷制御の蓄積電荷 τp·Ip + τn·In</source>
+        <translation>Charge-control store τp·Ip + τn·In</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,13 @@ ShownRange LinearRange(const ChartData& chart, std::initializer_list<std::size_t
     return {lower - pad, upper + pad};
 }
 
-// The shown time span: a tenth of t_rr before the switch to 3·t_rr after it.
-ShownRange TimeSpan(const SwitchingFigures& f) { return {-0.1 * f.RecoveryTime * Microseconds, 3 * f.RecoveryTime * Microseconds}; }
+// The shown time span: a tenth of t_rr before the switch to 3·t_rr after it;
+// without a recovery (or a crossing of 0 V) the whole run.
+ShownRange TimeSpan(const SwitchingRun& s)
+{
+    const double span = std::isfinite(s.Figures.RecoveryTime) ? 3 * s.Figures.RecoveryTime : s.Transient.Samples.back().Time;
+    return {-0.1 / 3 * span * Microseconds, span * Microseconds};
+}
 
 bool Shown(const ShownRange& span, double microseconds) { return microseconds >= span.Lower && microseconds <= span.Upper; }
 
@@ -58,7 +63,7 @@ RealDiodeChartData CurrentAndVoltageChart(const SwitchingRun& s)
                   "t [us]",
                   "i [mA]",
                   {{"current", {}}, {"charge control", {}}, {"storage time", {}}, {"recovery time", {}}, {"junction voltage", {}}}};
-    const ShownRange span = TimeSpan(f);
+    const ShownRange span = TimeSpan(s);
     for (const TransientSample& sample : s.Transient.Samples) {
         const double t = sample.Time * Microseconds;
         if (!Shown(span, t)) continue;
@@ -67,8 +72,12 @@ RealDiodeChartData CurrentAndVoltageChart(const SwitchingRun& s)
             {t, ChargeControlAt(sample.Time, f.Lifetime, f.ForwardCurrent, f.ReverseCurrent).Current * Milliamperes});
         chart.Data.Curves[4].Points.push_back({t, sample.JunctionVoltage});
     }
-    chart.Data.Curves[2].Points.push_back({f.StorageTime * Microseconds, SampleAt(s.Transient, f.StorageTime).Current * Milliamperes});
-    chart.Data.Curves[3].Points.push_back({f.RecoveryTime * Microseconds, SampleAt(s.Transient, f.RecoveryTime).Current * Milliamperes});
+    if (std::isfinite(f.StorageTime))
+        chart.Data.Curves[2].Points.push_back(
+            {f.StorageTime * Microseconds, SampleAt(s.Transient, f.StorageTime).Current * Milliamperes});
+    if (std::isfinite(f.RecoveryTime))
+        chart.Data.Curves[3].Points.push_back(
+            {f.RecoveryTime * Microseconds, SampleAt(s.Transient, f.RecoveryTime).Current * Milliamperes});
     chart.Left = LinearRange(chart.Data, {0, 1}, {-1.0, 1.0});
     chart.Right = LinearRange(chart.Data, {4}, {-1.0, 1.0});
     chart.LeftCurves = 4;
@@ -81,7 +90,7 @@ RealDiodeChartData StoredChargeChart(const SwitchingRun& s)
     const SwitchingFigures& f = s.Figures;
     RealDiodeChartData chart;
     chart.Data = {"switching-stored-charge", "t [us]", "Q [pC]", {{"stored charge", {}}, {"charge control", {}}}};
-    const ShownRange span = TimeSpan(f);
+    const ShownRange span = TimeSpan(s);
     for (const TransientSample& sample : s.Transient.Samples) {
         const double t = sample.Time * Microseconds;
         if (!Shown(span, t)) continue;
@@ -101,7 +110,7 @@ RealDiodeChartData ProfilesChart(const SwitchingRun& s)
     chart.Data = {"switching-minority-profiles", "x [um]", "n, p [cm^-3]", {}};
     const std::vector<double>& x = s.Transient.Position;
     double largest = 0.0;
-    const std::vector<double> times = SwitchingProfileTimes(s.Figures);
+    const std::vector<double> times = SwitchingProfileTimes(s.Figures, s.Transient.Samples.back().Time);
     for (int k = 0; k < SwitchingProfileCount; ++k) {
         NamedCurve curve{"profile " + std::to_string(k + 1), {}};
         const auto& profiles = s.Transient.Profiles;
@@ -127,8 +136,9 @@ RealDiodeChartData ProfilesChart(const SwitchingRun& s)
         // Near the junction: twice the distance the faster carriers diffuse
         // in t_rr, √(D·t_rr), where the store is drawn out.
         const MaterialConstants& c = s.Inputs.Constants;
-        const double reach = units::ToMicrometre(
-            2 * std::sqrt(std::max(c.ElectronDiffusionCoefficient, c.HoleDiffusionCoefficient) * s.Figures.RecoveryTime));
+        const double time = std::isfinite(s.Figures.RecoveryTime) ? s.Figures.RecoveryTime : s.Transient.Samples.back().Time;
+        const double reach =
+            units::ToMicrometre(2 * std::sqrt(std::max(c.ElectronDiffusionCoefficient, c.HoleDiffusionCoefficient) * time));
         chart.NearJunction = {std::max(chart.WholeDevice.Lower, -reach), std::min(chart.WholeDevice.Upper, reach)};
     }
     return chart;
@@ -136,9 +146,14 @@ RealDiodeChartData ProfilesChart(const SwitchingRun& s)
 
 }  // namespace
 
-std::vector<double> SwitchingProfileTimes(const SwitchingFigures& f)
+std::vector<double> SwitchingProfileTimes(const SwitchingFigures& f, double end)
 {
     std::vector<double> times{-std::numeric_limits<double>::infinity()};
+    if (!std::isfinite(f.RecoveryTime)) {
+        // No t_s or t_rr to take fractions of: seven times spread over the run.
+        for (int k = 1; k < SwitchingProfileCount; ++k) times.push_back(end * k / (SwitchingProfileCount - 1));
+        return times;
+    }
     for (int k = 1; k <= 5; ++k) times.push_back(f.StorageTime * k / 5);
     times.push_back(f.StorageTime + f.FallTime / 2);
     times.push_back(f.RecoveryTime);
@@ -174,7 +189,7 @@ std::vector<RealDiodeChartData> EmptySwitchingCharts()
 std::vector<ShownValue> SwitchingNumbers(const SwitchingFigures& f)
 {
     std::vector<ShownValue> values = SwitchingValues(f);
-    values.push_back({"charge_control_charge", BANDWELL_TRANSLATABLE("ValueNames", "電荷制御モデルの蓄積電荷 τp·Ip + τn·In"),
+    values.push_back({"charge_control_charge", BANDWELL_TRANSLATABLE("ValueNames", "電荷制御の蓄積電荷 τp·Ip + τn·In"),
                       FormatNumberText(f.ChargeControlCharge * Picocoulombs), "pC"});
     return values;
 }

@@ -18,7 +18,7 @@ inline constexpr int SwitchingChartCount = 3;
 inline constexpr int SwitchingProfileCount = 8;
 
 // In the order of SwitchingChart, over the time from a tenth of t_rr before
-// the switch to three times t_rr after it:
+// the switch to three times t_rr after it (the whole run without a recovery):
 // "switching-current-voltage": "current" and "charge control" (the long-base
 //   model's i(t), dashed) in mA, "storage time" (t_s) and "recovery time"
 //   (t_rr) marked on the current, on the left axis; "junction voltage" in V
@@ -34,8 +34,9 @@ std::vector<RealDiodeChartData> SwitchingCharts(const SwitchingRun& run);
 // The same charts without curves, before any run.
 std::vector<RealDiodeChartData> EmptySwitchingCharts();
 
-// The times of the profiles (s, from the switch).
-std::vector<double> SwitchingProfileTimes(const SwitchingFigures& figures);
+// The times of the profiles (s, from the switch); without a recovery seven
+// times spread evenly to the run's `end` (s) after the one before the switch.
+std::vector<double> SwitchingProfileTimes(const SwitchingFigures& figures, double end);
 
 // SwitchingValues, then charge_control_charge (τp·I_p + τn·I_n before the
 // switch, pC), with their Japanese names (context "ValueNames").

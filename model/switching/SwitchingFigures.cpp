@@ -69,11 +69,10 @@ SwitchingFigures FiguresOf(const TransientRun& run, const DriftDiffusionInputs& 
             break;
         }
     f.StorageTime = FirstFall(run.Samples, 0.0, 0.0, [](const TransientSample& s) { return s.JunctionVoltage; });
-    if (std::isnan(f.StorageTime)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "過渡解析: 接合電圧が 0 V を横切りませんでした"));
-    f.FallTime = FirstFall(run.Samples, f.StorageTime, 0.1 * f.ReverseCurrent,
-                           [](const TransientSample& s) { return std::fabs(s.Current); }) -
-                 f.StorageTime;
-    if (std::isnan(f.FallTime)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "過渡解析: 電流が逆回復しませんでした"));
+    f.FallTime = std::isnan(f.StorageTime) ? NAN
+                                           : FirstFall(run.Samples, f.StorageTime, 0.1 * f.ReverseCurrent,
+                                                       [](const TransientSample& s) { return std::fabs(s.Current); }) -
+                                                 f.StorageTime;
     f.RecoveryTime = f.StorageTime + f.FallTime;
 
     f.StoredCharge = start.StoredCharge;

@@ -20,7 +20,10 @@ struct SwitchingFigures {
     double KingstonStorageTime = 0.0;     // s
 };
 
-// Throws BandwellError when the run never crosses 0 V or never recovers.
+// t_s is NaN when the junction voltage never crosses 0 V, t_f and t_rr when
+// |i| never falls to 10 % of I_R (a junction near intrinsic conducts in
+// reverse about as well as forward). Throws BandwellError for a run without
+// samples.
 SwitchingFigures FiguresOf(const TransientRun& run, const DriftDiffusionInputs& inputs);
 
 // Kingston's storage time of the long-base diode: erf(√(t_s/τ)) = I_F/(I_F + I_R).

@@ -3,6 +3,7 @@
 #include "BandwellError.h"
 #include "NumberText.h"
 #include "NumericalRun.h"
+#include "RealDiodeValues.h"
 #include "SwitchingUnits.h"
 #include "Translatable.h"
 
@@ -59,8 +60,10 @@ std::optional<SwitchingRun> RunSwitching(const DriftDiffusionInputs& inputs, con
 
 std::vector<ShownValue> SwitchingValues(const SwitchingFigures& f)
 {
+    // A time the run does not have (no crossing of 0 V, no recovery) as the
+    // windows write a value without meaning.
     auto value = [](const char* key, const char* name, double number, const char* unit) {
-        return ShownValue{key, name, FormatNumberText(number), unit};
+        return ShownValue{key, name, std::isfinite(number) ? FormatNumberText(number) : RealDiodeNoValue, unit};
     };
     return {
         value("storage_time", BANDWELL_TRANSLATABLE("ValueNames", "蓄積時間"), f.StorageTime * Nanoseconds, "ns"),

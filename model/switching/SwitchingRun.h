@@ -37,7 +37,7 @@ std::optional<SwitchingRun> RunSwitching(const DriftDiffusionInputs& inputs, con
 
 // storage_time, fall_time, recovery_time, kingston_storage_time (ns),
 // stored_charge (pC), forward_current, reverse_current (mA), as number texts
-// of the window.
+// of the window; a time the run does not have is "—" (RealDiodeNoValue).
 std::vector<ShownValue> SwitchingValues(const SwitchingFigures& figures);
 
 // switching.csv in the conventions of the solution's files (NumericalCsvHead,

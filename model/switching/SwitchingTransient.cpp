@@ -288,7 +288,12 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
             throw StepFailure(failed * j.Time);
         }
         const TransientSample s = record(t);
-        const bool settled = std::fabs(s.Current - run.FinalCurrent) <= settings.SettledCurrent * std::fabs(run.FinalCurrent);
+        // Within SettledCurrent of the final current, or of the forward one
+        // times SettledFloor where the final current is a reverse saturation
+        // current far below what the run resolves (silicon at 77 K: 1E-41 A).
+        const bool settled = std::fabs(s.Current - run.FinalCurrent) <=
+                             settings.SettledCurrent * std::fabs(run.FinalCurrent) +
+                                 settings.SettledFloor * std::fabs(run.InitialCurrent);
         if (s.Time >= minimumEnd && settled) break;
         if (cancelled && cancelled->load()) {
             run.Cancelled = true;

@@ -30,6 +30,7 @@ struct TransientSettings {
     // zero is then consistent, and IDA resolves the rise instead of a jump.
     double RiseFraction = 1e-4;
     double SettledCurrent = 1e-3;     // relative distance to the final steady current that ends the run
+    double SettledFloor = 1e-12;      // …added to, times the current before the switch
     double MinimumLifetimes = 5.0;    // the run lasts at least this many of the longer lifetime
     double MaximumLifetimes = 200.0;  // a run not settled by then is an error
 };

@@ -84,6 +84,22 @@ private:
     const char* source_;
 };
 
+// Two columns where the widest entry fits twice across the plot, else one,
+// so that no entry's text is cut (a narrow chart, a long English name).
+void FitColumns(QCustomPlot& plot)
+{
+    QCPLegend& legend = *plot.legend;
+    int widest = 0;
+    for (int i = 0; i < legend.itemCount(); ++i)  // a grid's cells, the last ones empty
+        if (const QCPAbstractLegendItem* item = legend.item(i)) widest = std::max(widest, item->minimumOuterSizeHint().width());
+    const QMargins margins = legend.margins();
+    const int needed = Columns * widest + (Columns - 1) * legend.columnSpacing() + margins.left() + margins.right();
+    const int columns = needed <= plot.viewport().width() ? Columns : 1;
+    if (legend.wrap() == columns) return;
+    legend.setWrap(columns);
+    legend.setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+}
+
 }  // namespace
 
 void SetChartLegend(QCustomPlot& plot, const char* context, const std::vector<LegendEntry>& entries)
@@ -109,6 +125,7 @@ void SetChartLegend(QCustomPlot& plot, const char* context, const std::vector<Le
         // The retranslated texts are asked for at each draw; a switch of
         // language lays the legend out again.
         OnLanguageChange(plot, [&plot] { plot.replot(QCustomPlot::rpQueuedReplot); });
+        QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot] { FitColumns(plot); });
     }
     for (const LegendEntry& entry : entries) legend.addItem(new LegendEntryItem(&legend, entry.Curve, context, entry.Text));
     legend.setVisible(!entries.empty());

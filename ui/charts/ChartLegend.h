@@ -17,7 +17,8 @@ struct LegendEntry {
 // The legend of a chart outside the main window, in a row under its plot
 // area (so that it covers no curve) and therefore in every picture of the
 // chart: each entry a short sample of its curve, drawn with the curve's pen
-// and marker (solid, dashed, faint, a point, as in the chart), and its text,
+// and marker (solid, dashed, faint, a point, as in the chart), and its text
+// (in two columns, or in one where two would cut a text),
 // translated in `context` now and at every switch of language. Replaces the
 // entries set before; no entries, no legend. Requests one queued replot.
 void SetChartLegend(QCustomPlot& plot, const char* context, const std::vector<LegendEntry>& entries);

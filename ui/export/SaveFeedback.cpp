@@ -40,7 +40,9 @@ void SaveFeedback::Show(const QString& text)
     setText(text);
     setMaximumWidth(parentWidget()->width() - 2 * Margin);
     adjustSize();
-    move(Margin, parentWidget()->height() - height() - Margin);
+    // At the foot's right end: in the main window beside the diffusion
+    // currents' formulas and their numbers, over none of them.
+    move(parentWidget()->width() - width() - Margin, parentWidget()->height() - height() - Margin);
     show();
     raise();
     wait_.start();

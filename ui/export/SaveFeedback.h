@@ -6,7 +6,7 @@
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
-// A line at the foot of a window that says what was just written and where:
+// A line at the foot of a window, at its right end, that says what was just written and where:
 // shown at once, it fades after a few seconds and leaves the window as it
 // was. Never in the way: it takes no focus and lets the mouse through.
 class SaveFeedback : public QLabel {

@@ -64,7 +64,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     found_->setObjectName(QStringLiteral("LabelHelpFound"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ListHelpSections"));
-    list_->setMaximumWidth(240);
+    // Wide enough for the longest title, the English one of the real junction.
+    list_->setFixedWidth(300);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("TextHelp"));
     text_->setOpenLinks(false);

@@ -26,6 +26,7 @@ AnalysisPage::AnalysisPage(const std::vector<AnalysisChartRow>& charts, std::vec
         SetPictureHeading(*plot, [this, plot] {
             QStringList lines{ChartCaption(*plot)};
             if (ShowsSolution()) lines << InputsLine(RunOfShown());
+            if (ShowsSolution() && !SettingsLine().isEmpty()) lines << SettingsLine();
             return lines;
         });
     }

@@ -69,6 +69,10 @@ public:
     // The inputs of a run as the heading of a chart's picture names them.
     static QString InputsLine(const RunRecord& run);
 
+    // Whether the page shows a solution (of the last run or, after a failed
+    // solve, of an earlier one).
+    virtual bool ShowsSolution() const = 0;
+
 protected:
     // The page's charts from its block of the curve table, `empty` being
     // their data before any run.
@@ -82,9 +86,12 @@ protected:
     virtual void CancelSolve() = 0;
     // No run: placeholders and empty charts.
     virtual void ShowNoRun() = 0;
-    // Whether the page shows a solution, and the run its charts' files record.
-    virtual bool ShowsSolution() const = 0;
+    // The run its charts' files record.
     virtual RunRecord RunOfShown() const = 0;
+    // The page's own settings the solution shown was solved with, as the
+    // heading of a chart's picture names them under the run's inputs; none
+    // for a page whose settings the run's lines (RunOfShown().Notes) cover.
+    virtual QString SettingsLine() const { return {}; }
 
     // A setting has changed: the last run is solved again with it.
     void SettingsChanged();

@@ -90,7 +90,8 @@ DirectCurrentPage::DirectCurrentPage(QWidget* parent)
         if (applyModels_) applyModels_(models_->Models());
     });
 
-    values_ = new NumbersPanel(RealDiodePlaceholders(RealDiodeNoValue), {8, 160}, this);
+    // Four-digit numbers leave the names the room the longer English ones need.
+    values_ = new NumbersPanel(RealDiodePlaceholders(RealDiodeNoValue), {8, 90}, this);
     reading_ = NewLabel(QString(), this);
     reading_->setWordWrap(true);
     // Where the result stands outside the ideal diode's picture, beside its numbers.

@@ -37,6 +37,7 @@ public:
     ~DirectCurrentPage() override;
 
     QString Title() const override;
+    bool ShowsSolution() const override { return shown_ != nullptr; }
     // numerical-values.txt of the solution shown; none without.
     std::vector<ValuesFile> ValuesFiles() const override;
 
@@ -76,7 +77,6 @@ protected:
     void Solve(const CompletedRun& run) override;
     void CancelSolve() override;
     void ShowNoRun() override;
-    bool ShowsSolution() const override { return shown_ != nullptr; }
     RunRecord RunOfShown() const override;
     void changeEvent(QEvent* event) override;
 

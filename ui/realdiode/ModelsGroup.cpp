@@ -35,6 +35,9 @@ ModelsGroup::ModelsGroup(QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("GroupModels"));
     auto* form = new QFormLayout(this);
+    // A row whose label and field do not fit side by side (the species' two
+    // boxes on a smaller scale) puts its field under its label, cutting neither.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     auto* choices = new QHBoxLayout;
     textbook_ = new QRadioButton(this);
     textbook_->setObjectName(QStringLiteral("RadioTextbookModels"));

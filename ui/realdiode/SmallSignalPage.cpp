@@ -4,6 +4,7 @@
 #include "InputStep.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
+#include "NumericalRun.h"
 #include "realdiode/AnalysisCharts.h"
 #include "RealDiodeValues.h"
 #include "SmallSignalValuesFile.h"
@@ -78,7 +79,8 @@ SmallSignalPage::SmallSignalPage(QWidget* parent) : AnalysisPage(SmallSignalPage
     form->addRow(frequencyLabel_, frequency_);
     connect(frequency_, &QDoubleSpinBox::valueChanged, this, &SmallSignalPage::SettingsChanged);
 
-    values_ = new NumbersPanel(SmallSignalPlaceholders(RealDiodeNoValue), {8, 160}, this);
+    // Four-digit numbers leave the names the room the longer English ones need.
+    values_ = new NumbersPanel(SmallSignalPlaceholders(RealDiodeNoValue), {8, 90}, this);
     inputsLabel_ = NewWrappedLabel(this);
     inputsLabel_->setObjectName(QStringLiteral("LabelSmallSignalInputs"));
     messageLabel_ = NewWrappedLabel(this);
@@ -196,7 +198,20 @@ const std::vector<ShownValue>& SmallSignalPage::ShownValues() const { return val
 
 RunRecord SmallSignalPage::RunOfShown() const
 {
-    return RunRecordOf(shown_ ? shown_->Request.Parameters : JunctionParameters{}, ProgramVersion());
+    RunRecord run = RunRecordOf(shown_ ? shown_->Request.Parameters : JunctionParameters{}, ProgramVersion());
+    // The files of the charts record the solver's switches and the frequency,
+    // as the command line's --ac files do.
+    if (shown_) {
+        run.Notes = SolverInputLines(shown_->Run.Inputs);
+        run.Notes.push_back("frequency [Hz]: " + ShortestNumberText(shown_->Request.Frequency));
+    }
+    return run;
+}
+
+QString SmallSignalPage::SettingsLine() const
+{
+    if (!shown_) return {};
+    return tr("周波数 f = %1 Hz、両側とも長い中性領域").arg(ShownNumber(shown_->Request.Frequency));
 }
 
 std::vector<AnalysisPage::ValuesFile> SmallSignalPage::ValuesFiles() const

@@ -34,6 +34,7 @@ public:
     ~SmallSignalPage() override;
 
     QString Title() const override;
+    bool ShowsSolution() const override { return shown_ != nullptr; }
     // small-signal-values.txt of the analysis shown; none without.
     std::vector<ValuesFile> ValuesFiles() const override;
 
@@ -58,8 +59,8 @@ protected:
     void Solve(const CompletedRun& run) override;
     void CancelSolve() override;
     void ShowNoRun() override;
-    bool ShowsSolution() const override { return shown_ != nullptr; }
     RunRecord RunOfShown() const override;
+    QString SettingsLine() const override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "fonts/JapaneseFont.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
+#include "NumericalRun.h"
 #include "realdiode/AnalysisCharts.h"
 #include "RealDiodeValues.h"
 #include "Units.h"
@@ -76,7 +77,8 @@ SwitchingPage::SwitchingPage(QWidget* parent) : AnalysisPage(SwitchingPageCharts
     for (QDoubleSpinBox* box : {before_, after_, resistance_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &SwitchingPage::SettingsChanged);
 
-    values_ = new NumbersPanel(SwitchingPlaceholders(RealDiodeNoValue), {8, 160}, this);
+    // Four-digit numbers leave the names the room the longer English ones need.
+    values_ = new NumbersPanel(SwitchingPlaceholders(RealDiodeNoValue), {8, 90}, this);
     inputsLabel_ = NewSwitchingLabel(this);
     inputsLabel_->setObjectName(QStringLiteral("LabelSwitchingInputs"));
     messageLabel_ = NewSwitchingLabel(this);
@@ -199,7 +201,25 @@ const std::vector<ShownValue>& SwitchingPage::ShownValues() const { return value
 
 RunRecord SwitchingPage::RunOfShown() const
 {
-    return RunRecordOf(shown_ ? shown_->Request.Run.Parameters : JunctionParameters{}, ProgramVersion());
+    RunRecord run = RunRecordOf(shown_ ? shown_->Request.Run.Parameters : JunctionParameters{}, ProgramVersion());
+    // The files of the charts record the solver's switches and the circuit,
+    // as the command line's switching.csv does.
+    if (shown_) {
+        const SwitchingCircuit& c = shown_->Request.Circuit;
+        run.Notes = SolverInputLines(shown_->Run.Inputs);
+        run.Notes.push_back("source before [V]: " + ShortestNumberText(c.SourceBefore));
+        run.Notes.push_back("source after [V]: " + ShortestNumberText(c.SourceAfter));
+        run.Notes.push_back("resistance [ohm]: " + ShortestNumberText(c.Resistance));
+    }
+    return run;
+}
+
+QString SwitchingPage::SettingsLine() const
+{
+    if (!shown_) return {};
+    const SwitchingCircuit& c = shown_->Request.Circuit;
+    return tr("電源 %1 V → %2 V、直列抵抗 %3 Ω、両側とも長い中性領域")
+        .arg(NumberOf(c.SourceBefore), NumberOf(c.SourceAfter), NumberOf(c.Resistance));
 }
 
 std::vector<AnalysisPage::ValuesFile> SwitchingPage::ValuesFiles() const

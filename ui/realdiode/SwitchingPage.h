@@ -51,12 +51,14 @@ public:
     static constexpr int ChartCount = SwitchingChartCount;
     QCustomPlot& ChartPlot(int index) const;
 
+    bool ShowsSolution() const override { return shown_ != nullptr; }
+
 protected:
     void Solve(const CompletedRun& run) override;
     void CancelSolve() override;
     void ShowNoRun() override;
-    bool ShowsSolution() const override { return shown_ != nullptr; }
     RunRecord RunOfShown() const override;
+    QString SettingsLine() const override;
     void changeEvent(QEvent* event) override;
 
 private:

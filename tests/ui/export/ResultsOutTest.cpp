@@ -227,7 +227,8 @@ private slots:
 
     // The line after a save names as many files as the folder then holds,
     // those that features write of their own (as the real junction its
-    // numerical-values.txt) and the details' pictures included.
+    // numerical-values.txt) and the details' pictures included; it covers
+    // none of the diffusion currents' formulas and numbers.
     void saveReportCountsEveryFileWritten_data()
     {
         QTest::addColumn<bool>("ownFile");
@@ -254,6 +255,9 @@ private slots:
         const QRegularExpressionMatch count = QRegularExpression("^(\\d+) ").match(feedback->text());
         QVERIFY2(count.hasMatch(), qPrintable(feedback->text()));
         QCOMPARE(count.captured(1).toInt(), QDir(folder).entryList(QDir::Files).size());
+        for (const char* formula : {"Image1", "Image2", "Image4", "LabelDiffusionCurrentN", "LabelDiffusionCurrentP",
+                                    "Label27", "Label28"})
+            QVERIFY2(!feedback->geometry().intersects(window_->findChild<QWidget*>(formula)->geometry()), formula);
     }
 
     void saveIntoAnImpossibleFolderLeavesNoFile()

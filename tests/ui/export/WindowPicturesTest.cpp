@@ -1,6 +1,6 @@
-// The charts of the junction details, the real junction and the conditions
+// The charts of the junction details, the real junction (every page) and the conditions
 // dialog say which curve is which: each drawn curve (live or pinned) has an
-// entry of its legend, and a picture of the chart (its SVG) carries the
+// entry of its legend, none cut, and a picture of the chart (its SVG) carries the
 // legend's texts and a heading naming the chart and the run's inputs. The
 // main window's four charts keep no legend and no heading.
 #include "window/Bandwell.h"
@@ -12,9 +12,9 @@
 #include "details/JunctionDetailsLink.h"
 #include "details/JunctionDetailsWindow.h"
 #include "export/ChartPictures.h"
-#include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
-#include "realdiode/RealDiodeWindow.h"
+#include "CutTexts.h"
+#include "RealDiodePages.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -62,8 +62,7 @@ private:
         }
         if (which == "real junction") {
             window.RealDiode().Open();
-            DirectCurrentPage& page = window.RealDiode().Window()->DirectCurrent();
-            if (!QTest::qWaitFor([&page] { return page.Shown() && !page.Solving().Busy(); }, SolveTimeout)) return {};
+            if (!SolveEveryPage(*window.RealDiode().Window(), SolveTimeout)) return {};
             return window.RealDiode().Window()->findChildren<QCustomPlot*>();
         }
         window.Conditions().Open();
@@ -102,6 +101,10 @@ private slots:
         QVERIFY(!plots.isEmpty());
         QCoreApplication::processEvents();
 
+        if (explained) {
+            const QStringList cut = CutTexts(*plots.front()->window());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
         for (QCustomPlot* plot : plots) {
             plot->replot();
             const std::vector<ShownLegendEntry> legend = ChartLegendEntries(*plot);
@@ -139,6 +142,36 @@ private slots:
             QVERIFY2(heading.join('\n').contains("2E15"), qPrintable(heading.join('\n')));
             for (const QString& line : heading) QVERIFY2(svg.contains(line), qPrintable(plot->objectName() + ": " + line));
         }
+    }
+
+    // A legend takes two columns where the plot is wide enough for them and
+    // one where two would cut its texts.
+    void legendColumnsFitThePlot_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addRow("wide") << 900 << 2;
+        QTest::addRow("narrow") << 300 << 1;
+    }
+    void legendColumnsFitThePlot()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QCustomPlot plot;
+        plot.resize(width, 300);
+        plot.show();  // its viewport follows its size from its first resize event
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        QCPGraph* first = plot.addGraph();
+        QCPGraph* second = plot.addGraph();
+        // Sources of no catalogue, shown as they are.
+        SetChartLegend(plot, "NoSuchContext", {{first, "a curve whose name is rather long, as English ones are"},
+                                               {second, "another curve whose name is just as long as that"}});
+        plot.replot();
+        const QCPAbstractLegendItem& a = *plot.legend->item(0);
+        const QCPAbstractLegendItem& b = *plot.legend->item(1);
+        QCOMPARE(a.outerRect().top() == b.outerRect().top(), columns == 2);
+        for (const QCPAbstractLegendItem* item : {&a, &b})
+            QVERIFY(item->outerRect().width() >= item->minimumOuterSizeHint().width());
     }
 };
 

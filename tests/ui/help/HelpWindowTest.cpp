@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 #include <memory>
@@ -156,6 +157,27 @@ private slots:
         QVERIFY(!help.ShownText().contains(QStringLiteral("条件")));
         InstallLanguage(Language::Japanese);
         QTRY_VERIFY(help.ShownTitles().contains(QStringLiteral("条件 (Ctrl+T)")));
+    }
+
+    // Each section's title fits the list of sections, in both languages.
+    void sectionTitlesFitTheList_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Japanese") << Language::Japanese;
+        QTest::newRow("English") << Language::English;
+    }
+    void sectionTitlesFitTheList()
+    {
+        QFETCH(Language, language);
+        InstallLanguage(language);
+        HelpWindow& help = ShowHelp(*window_);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCoreApplication::processEvents();
+        const auto& list = *help.findChild<QListWidget*>("ListHelpSections");
+        QVERIFY(list.count() >= 10);
+        for (int i = 0; i < list.count(); ++i)
+            QVERIFY2(list.fontMetrics().horizontalAdvance(list.item(i)->text()) < list.viewport()->width(),
+                     qPrintable(list.item(i)->text()));
     }
 
     // Every key of the main window and the junction details, and every

@@ -4,6 +4,7 @@
 // help window, each with its title, labels, buttons, tabs, boxes, tooltips,
 // accessible names, actions and their menus, every chart's axis titles,
 // texts, legend and picture heading, each chart's menu and its readout all over the plot,
+// the legends' entries and the numbers panels' labels each as wide as its text,
 // after a calculation and with a pinned run, under silicon at 300 K and
 // 77 K (the freeze-out note) and germanium at 500 K (the near-intrinsic note).
 #include "window/Bandwell.h"
@@ -21,6 +22,8 @@
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
+#include "CutTexts.h"
+#include "RealDiodePages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -223,11 +226,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Conditions().Set(conditions);
         window.ButtonCalcuationIVClick();
-        window.PinCurves();
-        window.ButtonCalcuationIVClick();
-
         window.JunctionDetails().Open();
         window.RealDiode().Open();
+        // Every page with its solution, pinned under the next run's.
+        QVERIFY(SolveEveryPage(*window.RealDiode().Window(), SolveTimeout));
+        window.PinCurves();
+        window.ButtonCalcuationIVClick();
         DirectCurrentPage& real = window.RealDiode().Window()->DirectCurrent();
         QTRY_VERIFY_WITH_TIMEOUT(real.Shown() && !real.Solving().Busy(), SolveTimeout);
         window.Conditions().Open();
@@ -243,7 +247,15 @@ private slots:
         // elsewhere); enough of them were seen that the walk reached them.
         QVERIFY2(texts.Count() > 2000, qPrintable(QString::number(texts.Count())));
         const QStringList japanese = texts.Japanese();
+        // All of them on standard error, as a failure's message is cut short.
+        for (const QString& found : japanese) qWarning().noquote() << found;
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join('\n')));
+        // The English texts, longer than the Japanese, fit where they are drawn.
+        for (QWidget* shown : std::initializer_list<QWidget*>{window.JunctionDetails().Window(), window.RealDiode().Window(),
+                                                               window.Conditions().Dialog()}) {
+            const QStringList cut = CutTexts(*shown);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
     }
 };
 

@@ -1,9 +1,9 @@
 // The windows beside the main one show four significant digits: the numbers
-// panels of the junction details and the real junction in one notation per
-// column, each label within half a unit of its fourth digit of the full
-// value in its tooltip; their charts' readouts and the conditions dialog's
-// caption with no number of more than four digits. The main window's own
-// number texts keep their fifteen.
+// panels of the junction details and the real junction (its DC and
+// small-signal pages) in one notation per column, each label within half a
+// unit of its fourth digit of the full value in its tooltip; their charts'
+// readouts and the conditions dialog's caption with no number of more than
+// four digits. The main window's own number texts keep their fifteen.
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
 #include "charts/ChartValueTracer.h"
@@ -12,9 +12,8 @@
 #include "details/JunctionDetailsLink.h"
 #include "details/JunctionDetailsWindow.h"
 #include "NumberText.h"
-#include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
-#include "realdiode/RealDiodeWindow.h"
+#include "RealDiodePages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,8 +56,7 @@ private:
             return window.JunctionDetails().Window();
         }
         window.RealDiode().Open();
-        DirectCurrentPage& page = window.RealDiode().Window()->DirectCurrent();
-        if (!QTest::qWaitFor([&page] { return page.Shown() && !page.Solving().Busy(); }, SolveTimeout)) return nullptr;
+        if (!SolveEveryPage(*window.RealDiode().Window(), SolveTimeout)) return nullptr;
         return window.RealDiode().Window();
     }
 
@@ -78,10 +76,15 @@ private slots:
                                   "maximum_field", "junction_capacitance", "saturation_current", "total_current"};
         const QStringList real{"numerical_current", "ideal_current", "current_ratio", "ideality_factor",
                                "numerical_depletion_width", "peak_field"};
+        const QStringList smallSignal{"ac_capacitance", "ac_conductance", "ideal_depletion_capacitance",
+                                      "ideal_diffusion_capacitance", "ideal_capacitance", "cv_intercept",
+                                      "diffusion_potential"};
         QTest::addRow("details, -1 V") << "details" << details << "-1";
         QTest::addRow("details, 0.3 V") << "details" << details << "0.3";
         QTest::addRow("real junction, -1 V") << "real junction" << real << "-1";
         QTest::addRow("real junction, 0.3 V") << "real junction" << real << "0.3";
+        QTest::addRow("small-signal page, -1 V") << "real junction" << smallSignal << "-1";
+        QTest::addRow("small-signal page, 0.3 V") << "real junction" << smallSignal << "0.3";
     }
     void panelsAndReadouts()
     {
@@ -98,20 +101,26 @@ private slots:
 
         int exponentForms = 0;
         int numbers = 0;
+        int magnitudes = 0;  // the numbers other than 0
+        QStringList column;
         for (const QString& key : keys) {
             auto* label = shown->findChild<QLabel*>(key);
             QVERIFY2(label, qPrintable(key));
             if (label->toolTip().isEmpty()) continue;  // a placeholder
             ++numbers;
+            column << key + " = " + label->text();
             const double full = ParseNumberText(label->toolTip().toStdString());
             const double shownValue = ParseNumberText(label->text().toStdString());
             QVERIFY2(std::fabs(shownValue - full) <= 5e-4 * std::fabs(full), qPrintable(key + ": " + label->text()));
             QVERIFY2(DigitCounts(label->text()).value(0) <= 4, qPrintable(key + ": " + label->text()));
+            // 0 reads "0" in either notation (a reverse bias's diffusion capacitance).
+            if (full == 0.0) continue;
+            ++magnitudes;
             exponentForms += label->text().contains(QLatin1Char('E'));
         }
         QVERIFY(numbers > 0);
         // One notation for the column.
-        QVERIFY2(exponentForms == 0 || exponentForms == numbers, qPrintable(QString::number(exponentForms)));
+        QVERIFY2(exponentForms == 0 || exponentForms == magnitudes, qPrintable(column.join(", ")));
         if (window == "details")
             QCOMPARE(shown->findChild<QLabel*>("intrinsic_density")->text(), QStringLiteral("1.08E10"));
 

@@ -6,10 +6,14 @@
 // reverse bias, its intercept Vbi − 2kT/q, its profile the doping; the
 // frequency steps along 1, 2, 5; a newer request drops an older analysis, a
 // failed one keeps the last good curves; Reset empties it and a save of
-// everything carries its charts and small-signal-values.txt.
+// everything carries its charts (their files naming the frequency) and
+// small-signal-values.txt; Ctrl+K pins its curves.
 #include "window/Bandwell.h"
 #include "MainWindowFixture.h"
 #include "application/BandwellApplication.h"
+#include "charts/ChartLegend.h"
+#include "charts/ChartValueTracer.h"
+#include "charts/PinnedRun.h"
 #include "CurrentVoltage.h"
 #include "details/JunctionDetailsLink.h"
 #include "details/JunctionDetailsWindow.h"
@@ -20,6 +24,7 @@
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 #include "realdiode/SmallSignalPage.h"
+#include "export/ChartPictures.h"
 #include "export/ResultsOut.h"
 #include "SmallSignalResponse.h"
 #include "SmallSignalSweeps.h"
@@ -105,10 +110,13 @@ private:
             SolveTimeout);
     }
 
-    double ShownNumber(const char* key)
+    // A number of a panel in full, as its tooltip gives it (the label shows
+    // four digits); NaN where the label shows none.
+    static double FullNumber(const QLabel& label)
     {
-        return ParseNumberText(Page().findChild<QLabel*>(key)->text().toStdString());
+        return label.toolTip().isEmpty() ? NAN : ParseNumberText(label.toolTip().toStdString());
     }
+    double ShownNumber(const char* key) { return FullNumber(*Page().findChild<QLabel*>(key)); }
 
     // The solver the page is given, counting its calls.
     void CountAnalyses(std::atomic<int>& calls)
@@ -227,9 +235,8 @@ private slots:
         // The depletion approximation's Cj as the junction details show it,
         // and Vbi as the main window does.
         window_->JunctionDetails().Open();
-        const QString detailsCj =
-            window_->JunctionDetails().Window()->findChild<QLabel*>("junction_capacitance")->text();
-        QCOMPARE(ShownNumber("ideal_depletion_capacitance"), ParseNumberText(detailsCj.toStdString()));
+        const QLabel& detailsCj = *window_->JunctionDetails().Window()->findChild<QLabel*>("junction_capacitance");
+        QCOMPARE(ShownNumber("ideal_depletion_capacitance"), FullNumber(detailsCj));
         const QString vbi = window_->findChild<QLabel*>("LabelDiffusionPotential")->text();
         QCOMPARE(ShownNumber("diffusion_potential"), ParseNumberText(vbi.toStdString()));
 
@@ -403,17 +410,88 @@ private slots:
         window_->Results().SaveEverythingInto(folder.path());
         for (const char* stem : {"small-signal-capacitance-voltage", "small-signal-inverse-capacitance-squared",
                                  "small-signal-conductance", "small-signal-capacitance", "small-signal-doping-profile"}) {
-            QVERIFY2(QFile::exists(folder.filePath(QStringLiteral("%1.csv").arg(stem))), stem);
             QVERIFY2(QFile::exists(folder.filePath(QStringLiteral("%1.png").arg(stem))), stem);
+            // Each chart's file records what the analysis was made with beyond the run's inputs.
+            QFile csv(folder.filePath(QStringLiteral("%1.csv").arg(stem)));
+            QVERIFY2(csv.open(QIODevice::ReadOnly), stem);
+            const QString head = QString::fromUtf8(csv.readAll()).section(QStringLiteral("series,"), 0, 0);
+            QVERIFY2(head.contains("# frequency [Hz]: 1000\r\n"), qPrintable(head));
+            QVERIFY2(head.contains("# recombination: everywhere\r\n"), qPrintable(head));
+        }
+        // A picture of a chart names it, the run's inputs and the frequency.
+        for (int k = 0; k < SmallSignalPage::ChartCount; ++k) {
+            const QStringList heading = PictureHeading(Page().ChartPlot(k));
+            QCOMPARE(heading.value(0), Page().findChild<QLabel*>(Page().ChartPlot(k).objectName() + "Title")->text());
+            QVERIFY2(heading.join('\n').contains("V = 0.3 V"), qPrintable(heading.join('\n')));
+            QVERIFY2(heading.join('\n').contains("f = 1000 Hz"), qPrintable(heading.join('\n')));
         }
         QFile values(folder.filePath("small-signal-values.txt"));
         QVERIFY(values.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(values.readAll());
-        QVERIFY2(text.contains("ac_capacitance\t" + Page().findChild<QLabel*>("ac_capacitance")->text() + "\tpF\n"),
+        // The values in full, as the panel's tooltips give them.
+        QVERIFY2(text.contains("ac_capacitance\t" + Page().findChild<QLabel*>("ac_capacitance")->toolTip() + "\tpF\n"),
                  qPrintable(text));
-        QVERIFY(text.contains("cv_intercept\t" + Page().findChild<QLabel*>("cv_intercept")->text() + "\tV\n"));
+        QVERIFY(text.contains("cv_intercept\t" + Page().findChild<QLabel*>("cv_intercept")->toolTip() + "\tV\n"));
         QVERIFY(text.contains("bias\t0.3\tV\n"));
         QVERIFY(text.contains("frequency\t1000\tHz\n"));
+    }
+
+    // Ctrl+K keeps the page's curves as shown, grey under the next run's, in
+    // each chart's legend, readout note and file; unpinning removes them.
+    void pinningKeepsTheCurvesShown()
+    {
+        SetInput("EditBias", "0.3");
+        Calculate();
+        OpenPage();
+        QVERIFY(WaitForAnalysis(0.3));
+        std::vector<ChartData> before;
+        for (int k = 0; k < SmallSignalPage::ChartCount; ++k) before.push_back(Page().Charts().DataOf(k));
+        window_->PinCurves();
+        SetInput("EditBias", "-1");
+        Calculate();
+        QVERIFY(WaitForAnalysis(-1));
+        const auto pinnedCurves = [this](int k) {
+            QList<const QCPCurve*> curves;
+            QCustomPlot& plot = Page().ChartPlot(k);
+            for (int i = 0; i < plot.plottableCount(); ++i)
+                if (plot.plottable(i)->layer()->name() == QLatin1String(PinnedRun::LayerName))
+                    curves << qobject_cast<const QCPCurve*>(plot.plottable(i));
+            return curves;
+        };
+        for (int k = 0; k < SmallSignalPage::ChartCount; ++k) {
+            QCustomPlot& plot = Page().ChartPlot(k);
+            const QList<const QCPCurve*> curves = pinnedCurves(k);
+            qsizetype expected = 0;
+            for (const NamedCurve& curve : before[static_cast<std::size_t>(k)].Curves) {
+                if (curve.Points.empty()) continue;
+                QVERIFY2(expected < curves.size(), qPrintable(plot.objectName()));
+                const QCPCurve& drawn = *curves[expected++];
+                QCOMPARE(drawn.name(), QString::fromStdString("pinned " + curve.Name));
+                QCOMPARE(drawn.dataCount(), static_cast<int>(curve.Points.size()));
+                QCOMPARE((drawn.data()->constEnd() - 1)->value, curve.Points.back().Y);
+            }
+            QVERIFY2(expected > 0, qPrintable(plot.objectName()));
+            QCOMPARE(curves.size(), expected);
+            const std::vector<ShownLegendEntry> legend = ChartLegendEntries(plot);
+            QVERIFY2(std::any_of(legend.begin(), legend.end(), [&](const ShownLegendEntry& e) { return e.Curve == curves.front(); }),
+                     qPrintable(plot.objectName()));
+            const ChartData saved = Page().Charts().DataWithPinned(k);
+            QCOMPARE(saved.Curves.size(), 2 * before[static_cast<std::size_t>(k)].Curves.size());
+            QCOMPARE(saved.Curves.back().Name, "pinned " + before[static_cast<std::size_t>(k)].Curves.back().Name);
+        }
+        // The readout names the pinned run's inputs.
+        QCustomPlot& cv = Page().ChartPlot(0);
+        ChartValueTracer& tracer = *cv.findChild<ChartValueTracer*>();
+        const auto point = cv.graph(0)->data()->at(cv.graph(0)->dataCount() / 2);
+        tracer.MoveTo(QPointF(cv.xAxis->coordToPixel(point->key), cv.yAxis->coordToPixel(point->value)));
+        QVERIFY2(tracer.ShownText().contains("V = 0.3 V"), qPrintable(tracer.ShownText()));
+        tracer.Hide();
+
+        window_->UnpinCurves();
+        for (int k = 0; k < SmallSignalPage::ChartCount; ++k) {
+            QVERIFY(pinnedCurves(k).isEmpty());
+            QCOMPARE(Page().Charts().DataWithPinned(k).Curves.size(), before[static_cast<std::size_t>(k)].Curves.size());
+        }
     }
 };
 
