@@ -205,6 +205,26 @@
         <translation>Breakdown voltage BV  [V]</translation>
     </message>
     <message>
+        <source>時間 t&#x3000;[μs]</source>
+        <translation>Time t  [μs]</translation>
+    </message>
+    <message>
+        <source>電流 i&#x3000;[mA]</source>
+        <translation>Current i  [mA]</translation>
+    </message>
+    <message>
+        <source>接合電圧 v&#x3000;[V]</source>
+        <translation>Junction voltage v  [V]</translation>
+    </message>
+    <message>
+        <source>蓄積電荷 Q&#x3000;[pC]</source>
+        <translation>Stored charge Q  [pC]</translation>
+    </message>
+    <message>
+        <source>少数キャリア密度&#x3000;[cm^-3]</source>
+        <translation>Minority-carrier density  [cm^-3]</translation>
+    </message>
+    <message>
         <source>生成率 G&#x3000;[cm^-3 s^-1]</source>
         <translation>Generation rate G  [cm^-3 s^-1]</translation>
     </message>
@@ -558,6 +578,26 @@ Started without arguments, or with only --scale and --language, it opens the win
     <message>
         <source>--breakdown でバンド間トンネルを止める</source>
         <translation>Switch band-to-band tunnelling off in --breakdown</translation>
+    </message>
+    <message>
+        <source>--%1 は --transient と共に指定してください</source>
+        <translation>--%1 goes with --transient</translation>
+    </message>
+    <message>
+        <source>順方向から逆方向への切り替えの過渡解析: --values に storage_time などの値、--export に switching.csv</source>
+        <translation>switching transient from forward to reverse: --values adds storage_time and the other switching values, --export writes switching.csv</translation>
+    </message>
+    <message>
+        <source>--transient の切り替え前の電源電圧 [V] (既定 1)</source>
+        <translation>source voltage before the switch of --transient [V] (default 1)</translation>
+    </message>
+    <message>
+        <source>--transient の切り替え後の電源電圧 [V] (既定 -1)</source>
+        <translation>source voltage after the switch of --transient [V] (default -1)</translation>
+    </message>
+    <message>
+        <source>--transient の直列抵抗 [Ω] (既定 1000)</source>
+        <translation>series resistance of --transient [Ω] (default 1000)</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1044,22 @@ Each step calculates at once.</translation>
         <translation>Each side of the junction must be at least five Debye lengths long: %1</translation>
     </message>
     <message>
+        <source>過渡解析: 時刻 %1 s で時間刻みが収束しませんでした</source>
+        <translation>Transient: the time step at %1 s did not converge</translation>
+    </message>
+    <message>
+        <source>直列抵抗は正の有限な値です</source>
+        <translation>The series resistance must be positive and finite</translation>
+    </message>
+    <message>
+        <source>電源電圧が数値ではありません</source>
+        <translation>The source voltage is not a number</translation>
+    </message>
+    <message>
+        <source>過渡解析: 時間刻みがありません</source>
+        <translation>Transient: no time steps</translation>
+    </message>
+    <message>
         <source>反射率は 0 から 1 の間にしてください: %1</source>
         <translation>The reflectance must lie between 0 and 1: %1</translation>
     </message>
@@ -1090,6 +1146,18 @@ Each step calculates at once.</translation>
     <message>
         <source>材料は si, ge, gaas のいずれかです: &apos;%1&apos;</source>
         <translation>The material is one of si, ge, gaas: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>直列抵抗は 0 より大きく %1 Ω 以下です: %2</source>
+        <translation>The series resistance must be above 0 and at most %1 Ω: %2</translation>
+    </message>
+    <message>
+        <source>切り替え前後の電源電圧が同じです: %1 V</source>
+        <translation>The source voltage is the same before and after the switch: %1 V</translation>
+    </message>
+    <message>
+        <source>--%1 は数です: &apos;%2&apos;</source>
+        <translation>--%1 takes a number: &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1568,90 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
         <translation>grey: the pinned run</translation>
     </message>
     <message>
+        <source>電流 i(t)（左軸）と接合電圧 v(t)（右軸）</source>
+        <translation>Current i(t) (left axis) and junction voltage v(t) (right axis)</translation>
+    </message>
+    <message>
+        <source>破線: 長い中性領域の電荷制御モデル dQ/dt = i − Q/τ。切り替えの後は Q が 0 になるまで逆方向電流 −I_R が一定に流れ、そこで 0 に戻る。
+実線: ドリフト拡散方程式の時間解。蓄積された少数キャリアが抜けるまで接合は順方向のまま（蓄積時間 t_s、接合電圧が 0 V を横切るまで）、その後、空乏層が広がるにつれて電流が I_R の 10 % まで下がる（下降時間 t_f）。t_rr = t_s + t_f。空間電荷領域の電荷のため t_s は Kingston の式より長い。</source>
+        <translation>Dashed: the charge-control model of long neutral regions, dQ/dt = i − Q/τ. After the switch the reverse current −I_R flows unchanged until Q reaches 0, then it returns to 0.
+Solid: the drift–diffusion equations solved in time. The junction stays forward until the stored minority carriers are drawn out (the storage time t_s, until the junction voltage crosses 0 V); then the current falls to 10 % of I_R as the depletion region widens (the fall time t_f). t_rr = t_s + t_f. The charge of the space-charge region makes t_s longer than Kingston&apos;s formula.</translation>
+    </message>
+    <message>
+        <source>電流 i</source>
+        <translation>Current i</translation>
+    </message>
+    <message>
+        <source>電荷制御モデルの電流</source>
+        <translation>Charge-control current</translation>
+    </message>
+    <message>
+        <source>蓄積時間 t_s</source>
+        <translation>Storage time t_s</translation>
+    </message>
+    <message>
+        <source>逆回復時間 t_rr</source>
+        <translation>Reverse recovery time t_rr</translation>
+    </message>
+    <message>
+        <source>接合電圧 v</source>
+        <translation>Junction voltage v</translation>
+    </message>
+    <message>
+        <source>蓄積電荷 Q(t)</source>
+        <translation>Stored charge Q(t)</translation>
+    </message>
+    <message>
+        <source>破線: 電荷制御モデル Q(t) = τ(I_F + I_R)e^(−t/τ) − τI_R（Q = 0 まで）。
+実線: 両側の中性領域の過剰少数キャリア q·A·∫(p − p0) + q·A·∫(n − n0)。切り替えの前は τp·Ip + τn·In に一致する。</source>
+        <translation>Dashed: the charge-control model, Q(t) = τ(I_F + I_R)e^(−t/τ) − τI_R (until Q = 0).
+Solid: the excess minority carriers of both neutral regions, q·A·∫(p − p0) + q·A·∫(n − n0). Before the switch it equals τp·Ip + τn·In.</translation>
+    </message>
+    <message>
+        <source>蓄積電荷</source>
+        <translation>Stored charge</translation>
+    </message>
+    <message>
+        <source>電荷制御モデルの蓄積電荷</source>
+        <translation>Charge-control stored charge</translation>
+    </message>
+    <message>
+        <source>少数キャリア密度（p 側は n(x)、n 側は p(x)）</source>
+        <translation>Minority-carrier densities (n(x) on the p side, p(x) on the n side)</translation>
+    </message>
+    <message>
+        <source>切り替えの前（濃い色）から、t_s の 1/5 ごと、下降の途中、t_rr（薄い色）まで。蓄積された山が接合の側から引き抜かれ、接合の端の密度が平衡値より下がると接合が逆方向になる。</source>
+        <translation>From before the switch (deep colour) in fifths of t_s, halfway through the fall, to t_rr (pale colour). The stored hump is drawn out from the junction&apos;s side; once the density at the junction&apos;s edge falls below its equilibrium value the junction is reverse biased.</translation>
+    </message>
+    <message>
+        <source>切り替えの前</source>
+        <translation>Before the switch</translation>
+    </message>
+    <message>
+        <source>t_s の 1/5</source>
+        <translation>1/5 of t_s</translation>
+    </message>
+    <message>
+        <source>t_s の 2/5</source>
+        <translation>2/5 of t_s</translation>
+    </message>
+    <message>
+        <source>t_s の 3/5</source>
+        <translation>3/5 of t_s</translation>
+    </message>
+    <message>
+        <source>t_s の 4/5</source>
+        <translation>4/5 of t_s</translation>
+    </message>
+    <message>
+        <source>t_s</source>
+        <translation>t_s</translation>
+    </message>
+    <message>
+        <source>t_s + t_f/2</source>
+        <translation>t_s + t_f/2</translation>
+    </message>
+    <message>
         <source>数値解の容量</source>
         <translation>numerical capacitance</translation>
     </message>
@@ -1722,6 +1874,10 @@ Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van 
     <message>
         <source>不純物密度 Na·Nd/(Na + Nd)</source>
         <translation>doping Na·Nd/(Na + Nd)</translation>
+    </message>
+    <message>
+        <source>t_rr</source>
+        <translation>t_rr</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2119,61 @@ Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van 
     <message>
         <source>SVG の文字を整えられません (%1 行目): %2</source>
         <translation>Cannot tidy the text of the SVG (line %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchingPage</name>
+    <message>
+        <source>過渡</source>
+        <translation>Switching</translation>
+    </message>
+    <message>
+        <source>切り替えの回路</source>
+        <translation>Switching circuit</translation>
+    </message>
+    <message>
+        <source>切り替え前の電源 Vs1</source>
+        <translation>Source before the switch Vs1</translation>
+    </message>
+    <message>
+        <source>切り替え後の電源 Vs2</source>
+        <translation>Source after the switch Vs2</translation>
+    </message>
+    <message>
+        <source>直列抵抗 R</source>
+        <translation>Series resistance R</translation>
+    </message>
+    <message>
+        <source>t &lt; 0 の電源電圧。この電圧と抵抗を通した直流解から始める</source>
+        <translation>The source voltage for t &lt; 0. The run starts from the DC solution at this voltage through the resistor</translation>
+    </message>
+    <message>
+        <source>t = 0 で切り替わった後の電源電圧</source>
+        <translation>The source voltage after the switch at t = 0</translation>
+    </message>
+    <message>
+        <source>電源と p 側の電極の間の抵抗</source>
+        <translation>The resistance between the source and the p contact</translation>
+    </message>
+    <message>
+        <source>計算を押すと、その接合の切り替えの過渡解析をここに示す。</source>
+        <translation>Press Calculate to see the switching transient of that junction here.</translation>
+    </message>
+    <message>
+        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² の接合を %4 V から %5 V へ %6 Ω を通して切り替えた過渡解析（両側とも長い中性領域）。破線は長い中性領域の電荷制御モデル、τ = %7 µs。</source>
+        <translation>Switching transient of the junction Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² from %4 V to %5 V through %6 Ω (long neutral regions on both sides). Dashed: the charge-control model of long neutral regions, τ = %7 µs.</translation>
+    </message>
+    <message>
+        <source>%1 V から %2 V への切り替えの過渡解析ができません: %3</source>
+        <translation>The switching transient from %1 V to %2 V failed: %3</translation>
+    </message>
+    <message>
+        <source>表示中のグラフと値は前の入力のものです。</source>
+        <translation>The charts and values shown are for the previous inputs.</translation>
+    </message>
+    <message>
+        <source>電源 %1 V → %2 V、直列抵抗 %3 Ω、両側とも長い中性領域</source>
+        <translation>source %1 V → %2 V, series resistance %3 Ω, long neutral regions on both sides</translation>
     </message>
 </context>
 <context>
@@ -2701,6 +2912,38 @@ Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van 
     <message>
         <source>降伏なし</source>
         <translation>no breakdown</translation>
+    </message>
+    <message>
+        <source>蓄積時間</source>
+        <translation>Storage time</translation>
+    </message>
+    <message>
+        <source>下降時間</source>
+        <translation>Fall time</translation>
+    </message>
+    <message>
+        <source>逆回復時間</source>
+        <translation>Reverse recovery time</translation>
+    </message>
+    <message>
+        <source>蓄積電荷</source>
+        <translation>Stored charge</translation>
+    </message>
+    <message>
+        <source>順方向電流</source>
+        <translation>Forward current</translation>
+    </message>
+    <message>
+        <source>逆方向電流</source>
+        <translation>Reverse current</translation>
+    </message>
+    <message>
+        <source>Kingston の蓄積時間</source>
+        <translation>Kingston&apos;s storage time</translation>
+    </message>
+    <message>
+        <source>電荷制御の蓄積電荷 τp·Ip + τn·In</source>
+        <translation>Charge-control store τp·Ip + τn·In</translation>
     </message>
     <message>
         <source>入射する光の強さ</source>

@@ -8,6 +8,7 @@
 #include "commandline/LightOptions.h"
 #include "commandline/ModelOptions.h"
 #include "commandline/SmallSignalOptions.h"
+#include "commandline/SwitchingOptions.h"
 #include "ConditionValues.h"
 #include "application/ErrorBox.h"
 #include "InputRanges.h"
@@ -97,6 +98,7 @@ public:
         models.AddTo(parser);
         smallSignal.AddTo(parser);
         breakdown.AddTo(parser);
+        switching.AddTo(parser);
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
@@ -128,7 +130,9 @@ public:
         if (const QString error = light.Check(parser); !error.isEmpty()) return error;
         if (const QString error = smallSignal.Check(parser); !error.isEmpty()) return error;
         if (const QString error = breakdown.Check(parser); !error.isEmpty()) return error;
+        if (const QString error = switching.Check(parser); !error.isEmpty()) return error;
         if (!parser.isSet(solve) && !light.Requested(parser) && !smallSignal.Requested(parser) &&
+            !switching.Requested(parser) &&
             (parser.isSet(lengthP) || parser.isSet(lengthN) || parser.isSet(idealDepletion)))
             return QCoreApplication::translate("CommandLine", "--length-p, --length-n, --ideal-depletion は --solve と共に指定してください");
         for (const QCommandLineOption* length : {&lengthP, &lengthN}) {
@@ -170,6 +174,7 @@ public:
     ModelOptions models;
     SmallSignalOptions smallSignal;
     BreakdownOptions breakdown;
+    SwitchingOptions switching;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "この説明を表示する")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QCoreApplication::translate("CommandLine", "バージョンを表示する")};
@@ -413,6 +418,15 @@ int RunCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
         Print(err, BreakdownCoefficientNote(*breakdown));
         AppendNewValues(values, WithTranslatedNotes(BreakdownValues(breakdown->Analysis)));
     }
+    std::optional<SwitchingRun> switching;
+    if (options.switching.Requested(options.parser)) {
+        try {
+            switching = RunSwitching(SolverInputs(options, model), options.switching.CircuitOf(options.parser), false);
+        } catch (const BandwellError& error) {
+            return BadInput(err, error);
+        }
+        AppendNewValues(values, SwitchingValues(switching->Figures));
+    }
     if (!options.parser.isSet(options.exportTo)) {
         PutConditionsFirst(options, conditions, values);
         Print(out, ValueLines(values));
@@ -435,12 +449,14 @@ int RunCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
         if (smallSignal)
             tables.push_back([&](const QString& folder) { SaveSmallSignalTables(folder, *smallSignal, model); });
         if (breakdown) tables.push_back([&](const QString& folder) { SaveBreakdownTables(folder, *breakdown, model); });
+        if (switching) tables.push_back([&](const QString& folder) { SaveSwitchingTable(folder, *switching, model); });
         values = ExportResults(options.parser.value(options.exportTo), FormatOf(options.parser.value(options.format)),
                                TypedInputs(options), conditions, model.Models, tables);
         if (numerical) AppendNewValues(values, WithTranslatedNotes(NumericalValues(*numerical)));
         if (cell) AppendNewValues(values, SolarCellValues(*cell));
         if (smallSignal) AppendNewValues(values, SmallSignalValues(*smallSignal));
         if (breakdown) AppendNewValues(values, WithTranslatedNotes(BreakdownValues(breakdown->Analysis)));
+        if (switching) AppendNewValues(values, SwitchingValues(switching->Figures));
     } catch (const WriteError& error) {
         Print(err, TranslatedMessage(error) + '\n');
         return CommandLineStatus::WriteFailed;

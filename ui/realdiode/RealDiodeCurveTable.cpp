@@ -1,6 +1,7 @@
 #include "realdiode/RealDiodeCurveTable.h"
 
 #include "Curves.h"
+#include "SwitchingCharts.h"
 
 #include <QtGlobal>
 
@@ -411,6 +412,76 @@ const std::vector<AnalysisChartRow>& BreakdownPageCharts()
           {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空乏近似の降伏電圧"), "BV", "V"},
           {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "Sze の経験式"), "BV", "V"},
           {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "この接合"), "BV", "V"}}},
+const std::vector<AnalysisChartRow>& SwitchingPageCharts()
+{
+    // The time axis of the switching page, from before the switch.
+    static const AxisSettings TimeAxis{false, 0.0, 1.0, 0.0, false, AxisLabelPattern::FixedOneToThree,
+                                       QT_TRANSLATE_NOOP("ChartPanels", "時間 t\u3000[\u03BCs]")};
+    // The eight profiles fade from the stored hump (deep red) to the
+    // reverse-biased edge (pale).
+    static const QRgb Fading[SwitchingProfileCount] = {0xFF800000, 0xFFA00010, 0xFFC02020, 0xFFD84040,
+                                                      0xFFE86868, 0xFFF09090, 0xFFF4B4B4, 0xFFF8D0D0};
+    static const std::vector<AnalysisChartRow> charts = {
+        {"ChartSwitchingCurrentVoltage",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電流 i(t)（左軸）と接合電圧 v(t)（右軸）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 長い中性領域の電荷制御モデル dQ/dt = i − Q/τ。切り替えの後は Q が 0 になるまで逆方向電流 −I_R が"
+                           "一定に流れ、そこで 0 に戻る。\n"
+                           "実線: ドリフト拡散方程式の時間解。蓄積された少数キャリアが抜けるまで接合は順方向のまま（蓄積時間 t_s、"
+                           "接合電圧が 0 V を横切るまで）、その後、空乏層が広がるにつれて電流が I_R の 10 % まで下がる（下降時間 t_f）。"
+                           "t_rr = t_s + t_f。空間電荷領域の電荷のため t_s は Kingston の式より長い。"),
+         TimeAxis,
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電流 i\u3000[mA]")},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "接合電圧 v\u3000[V]")},
+         false,
+         {{"current", false, Red, 2, Qt::SolidLine},
+          {"charge control", false, Blue, 1, Qt::DashLine},
+          {"storage time", true, Lime, 1, Qt::SolidLine},
+          {"recovery time", true, Black, 1, Qt::SolidLine},
+          {"junction voltage", false, Teal, 2, Qt::SolidLine}},
+         "t", "\u03BCs",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電流 i"), "i", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電荷制御モデルの電流"), "i", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "蓄積時間 t_s"), "i", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "逆回復時間 t_rr"), "i", "mA"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "接合電圧 v"), "v", "V"}}},
+        {"ChartSwitchingStoredCharge",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "蓄積電荷 Q(t)"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "破線: 電荷制御モデル Q(t) = τ(I_F + I_R)e^(−t/τ) − τI_R（Q = 0 まで）。\n"
+                           "実線: 両側の中性領域の過剰少数キャリア q·A·∫(p − p0) + q·A·∫(n − n0)。切り替えの前は "
+                           "τp·Ip + τn·In に一致する。"),
+         TimeAxis,
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "蓄積電荷 Q\u3000[pC]")},
+         NoAxis,
+         false,
+         {{"stored charge", false, Red, 2, Qt::SolidLine}, {"charge control", false, Blue, 1, Qt::DashLine}},
+         "t", "\u03BCs",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "蓄積電荷"), "Q", "pC"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "電荷制御モデルの蓄積電荷"), "Q", "pC"}}},
+        {"ChartSwitchingProfiles",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "少数キャリア密度（p 側は n(x)、n 側は p(x)）"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "切り替えの前（濃い色）から、t_s の 1/5 ごと、下降の途中、t_rr（薄い色）まで。蓄積された山が接合の側から"
+                           "引き抜かれ、接合の端の密度が平衡値より下がると接合が逆方向になる。"),
+         {false, -3.0, 3.0, 0.001, false, AxisLabelPattern::FixedOneToThree, PositionTitle},
+         {true, 1.0, 1e15, 0.0, true, AxisLabelPattern::Scientific,
+          QT_TRANSLATE_NOOP("ChartPanels", "少数キャリア密度\u3000[cm^-3]")},
+         NoAxis,
+         true,
+         {{"profile 1", false, Fading[0], 2, Qt::SolidLine}, {"profile 2", false, Fading[1], 1, Qt::SolidLine},
+          {"profile 3", false, Fading[2], 1, Qt::SolidLine}, {"profile 4", false, Fading[3], 1, Qt::SolidLine},
+          {"profile 5", false, Fading[4], 1, Qt::SolidLine}, {"profile 6", false, Fading[5], 2, Qt::SolidLine},
+          {"profile 7", false, Fading[6], 1, Qt::SolidLine}, {"profile 8", false, Fading[7], 2, Qt::SolidLine}},
+         "x", "\u03BCm",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "切り替えの前"), "n, p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "t_s の 1/5"), "n, p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "t_s の 2/5"), "n, p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "t_s の 3/5"), "n, p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "t_s の 4/5"), "n, p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "t_s"), "n, p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "t_s + t_f/2"), "n, p", "cm^-3"},
+          {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "t_rr"), "n, p", "cm^-3"}}},
     };
     return charts;
 }

@@ -40,6 +40,9 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts();
 // junction, in the order of SmallSignalChart (SmallSignalCharts.h).
 const std::vector<AnalysisChartRow>& SmallSignalPageCharts();
 
+// "過渡": the three charts of the switching transient beside the
+// charge-control model, in the order of SwitchingChart (SwitchingCharts.h).
+const std::vector<AnalysisChartRow>& SwitchingPageCharts();
 // "降伏": the four charts of the reverse sweep to and through breakdown, in
 // the order of BreakdownChart (BreakdownCharts.h).
 const std::vector<AnalysisChartRow>& BreakdownPageCharts();

@@ -6,6 +6,7 @@
 #include "realdiode/BreakdownPage.h"
 #include "realdiode/LightPage.h"
 #include "realdiode/SmallSignalPage.h"
+#include "realdiode/SwitchingPage.h"
 
 #include <QDir>
 #include <QEvent>
@@ -71,6 +72,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     AddPage(directCurrent_);
     smallSignal_ = new SmallSignalPage(tabs_);
     AddPage(smallSignal_);
+    switching_ = new SwitchingPage(tabs_);
+    AddPage(switching_);
     breakdown_ = new BreakdownPage(tabs_);
     AddPage(breakdown_);
     light_ = new LightPage(tabs_);

@@ -15,10 +15,12 @@ class LightPage;
 class QTabWidget;
 class BreakdownPage;
 class SmallSignalPage;
+class SwitchingPage;
 
 // "実際の接合（数値解）": the real junction for the inputs of the last completed
 // calculation, one analysis to a page (AnalysisPage.h): "直流"
-// (DirectCurrentPage.h), "小信号" (SmallSignalPage.h), "降伏" (BreakdownPage.h) and "光" (LightPage.h). While there is a
+// (DirectCurrentPage.h), "小信号" (SmallSignalPage.h), "過渡" (SwitchingPage.h), "降伏" (BreakdownPage.h) and "光"
+// (LightPage.h). While there is a
 // single page its tab is not shown. A top-level window that only hides when closed and never keeps the
 // program running; RealDiodeLink, the main window's follower, feeds it.
 class TFormRealDiode : public QWidget {
@@ -44,6 +46,7 @@ public:
     QTabWidget& Pages() const { return *tabs_; }
     DirectCurrentPage& DirectCurrent() const { return *directCurrent_; }
     SmallSignalPage& SmallSignal() const { return *smallSignal_; }
+    SwitchingPage& Switching() const { return *switching_; }
     BreakdownPage& Breakdown() const { return *breakdown_; }
     LightPage& Light() const { return *light_; }
 
@@ -58,6 +61,7 @@ private:
     std::vector<AnalysisPage*> pages_;  // children of the tabs, in their order
     DirectCurrentPage* directCurrent_ = nullptr;
     SmallSignalPage* smallSignal_ = nullptr;
+    SwitchingPage* switching_ = nullptr;
     BreakdownPage* breakdown_ = nullptr;
     LightPage* light_ = nullptr;
 };

@@ -80,8 +80,8 @@ private slots:
     void aTabAfterTheSmallSignalPage()
     {
         Link().Open();
-        QCOMPARE(Window().Pages().widget(2), &Page());
-        QCOMPARE(Window().Pages().tabText(2), QStringLiteral("降伏"));
+        QCOMPARE(Window().Pages().widget(3), &Page());
+        QCOMPARE(Window().Pages().tabText(3), QStringLiteral("降伏"));
         QVERIFY(!Page().Shown());
         for (const char* key : {"breakdown_voltage", "breakdown_temperature_coefficient", "peak_field_at_breakdown"})
             QCOMPARE(Page().findChild<QLabel*>(key)->text(), QStringLiteral("—"));

@@ -151,8 +151,8 @@ private slots:
     void aTabAfterTheSmallSignalPage()
     {
         Link().Open();
-        QCOMPARE(Window().Pages().widget(3), &Page());
-        QCOMPARE(Window().Pages().tabText(3), QStringLiteral("光"));
+        QCOMPARE(Window().Pages().widget(4), &Page());
+        QCOMPARE(Window().Pages().tabText(4), QStringLiteral("光"));
         QVERIFY(!Page().Shown());
         for (const char* key : {"short_circuit_current", "open_circuit_voltage", "fill_factor", "max_power", "efficiency",
                                 "ideal_short_circuit_current", "ideal_efficiency"})
@@ -422,7 +422,7 @@ private slots:
         const auto look = [&japanese](const QString& where, const QString& text) {
             if (HasJapanese(text)) japanese << where + ": " + text;
         };
-        QCOMPARE(Window().Pages().tabText(3), QStringLiteral("Light"));
+        QCOMPARE(Window().Pages().tabText(4), QStringLiteral("Light"));
         for (QWidget* w : Page().findChildren<QWidget*>()) {
             look(w->objectName(), w->toolTip());
             look(w->objectName(), w->accessibleName());

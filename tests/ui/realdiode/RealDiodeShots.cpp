@@ -3,7 +3,7 @@
 // page without one), and once its solution is drawn the whole screen taken
 // with ImageMagick's import (run under Xvfb). The light page takes the lit
 // side and the lengths of the two sides in µm (0: five diffusion lengths).
-// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | breakdown | light p|n WP WN]
+// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | switching | breakdown | light p|n WP WN]
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
 #include "realdiode/BreakdownPage.h"
@@ -12,6 +12,7 @@
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
 #include "realdiode/SmallSignalPage.h"
+#include "realdiode/SwitchingPage.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
     BandwellApplication app(argc, argv);
     const QByteArray page = argc >= 6 ? QByteArray(argv[5]) : QByteArray();
     const bool light = argc == 9 && page == "light";
-    if (argc != 5 && !(argc == 6 && (page == "small-signal" || page == "breakdown")) && !light) return 2;
+    const bool named = argc == 6 && (page == "small-signal" || page == "switching" || page == "breakdown");
+    if (argc != 5 && !named && !light) return 2;
     TFormBandwell window;
     window.show();
     window.findChild<QLineEdit*>("EditDonorDensity")->setText(argv[1]);
@@ -45,6 +47,10 @@ int main(int argc, char** argv)
         if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
     } else if (page == "small-signal") {
         SmallSignalPage& shown = real.SmallSignal();
+        real.Pages().setCurrentWidget(&shown);
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
+    } else if (page == "switching") {
+        SwitchingPage& shown = real.Switching();
         real.Pages().setCurrentWidget(&shown);
         if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
     } else if (page == "breakdown") {
