@@ -412,6 +412,10 @@ const std::vector<AnalysisChartRow>& BreakdownPageCharts()
           {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空乏近似の降伏電圧"), "BV", "V"},
           {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "Sze の経験式"), "BV", "V"},
           {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "この接合"), "BV", "V"}}},
+    };
+    return charts;
+}
+
 const std::vector<AnalysisChartRow>& SwitchingPageCharts()
 {
     // The time axis of the switching page, from before the switch.
