@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
-  liblapack3
+  liblapack3 libsundials-dev
   qt6-base-dev qt6-svg-dev libqcustomplot-dev qt6-webengine-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-pdf-dev
   libjpeg-dev libfontconfig-dev

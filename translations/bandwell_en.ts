@@ -810,6 +810,30 @@ Each step calculates at once.</translation>
         <translation>Each side of the junction must be at least five Debye lengths long: %1</translation>
     </message>
     <message>
+        <source>過渡解析: 時刻 %1 s で時間刻みが収束しませんでした</source>
+        <translation>Transient: the time step at %1 s did not converge</translation>
+    </message>
+    <message>
+        <source>直列抵抗は正の有限な値です</source>
+        <translation>The series resistance must be positive and finite</translation>
+    </message>
+    <message>
+        <source>電源電圧が数値ではありません</source>
+        <translation>The source voltage is not a number</translation>
+    </message>
+    <message>
+        <source>過渡解析: 時間刻みがありません</source>
+        <translation>Transient: no time steps</translation>
+    </message>
+    <message>
+        <source>過渡解析: 接合電圧が 0 V を横切りませんでした</source>
+        <translation>Transient: the junction voltage never crossed 0 V</translation>
+    </message>
+    <message>
+        <source>過渡解析: 電流が逆回復しませんでした</source>
+        <translation>Transient: the current never recovered</translation>
+    </message>
+    <message>
         <source>反射率は 0 から 1 の間にしてください: %1</source>
         <translation>The reflectance must lie between 0 and 1: %1</translation>
     </message>
