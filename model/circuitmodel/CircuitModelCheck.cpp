@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-SwitchingCircuit CheckCircuit() { return SwitchingCircuit{5.0, -1.0, 1000.0}; }
+SwitchingCircuit CheckCircuit() { return SwitchingCircuit{5.0, -1.0, 10000.0}; }
 
 NumericalSwitching RunCheckSwitching(const CircuitModelExtraction& extraction)
 {

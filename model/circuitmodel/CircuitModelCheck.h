@@ -13,11 +13,13 @@
 // The extracted card against the numerical solutions it came from, with the
 // circuit simulator's curves: forward I–V, reverse C–V, storage time, BV.
 
-// The switching circuit of the check: 5 V to −1 V through 1 kΩ, a forward
-// current some three times the reverse one, where the storage time is long
-// enough to read and the charge-control model's TT·ln(1 + I_F/I_R) comes
-// close to the long-base diode's (Kingston's erf(√(t_s/τ)) = I_F/(I_F + I_R)
-// gives 0.61·τ at I_F/I_R = 2.7, τ/2·ln 3.7 = 0.65·τ).
+// The switching circuit of the check: 5 V to −1 V through 10 kΩ. The
+// forward current is some three times the reverse one, where the storage
+// time is long enough to read and the charge-control model's
+// TT·ln(1 + I_F/I_R) comes close to the long-base diode's (Kingston's
+// erf(√(t_s/τ)) = I_F/(I_F + I_R) gives 0.61·τ at I_F/I_R = 2.7,
+// τ/2·ln 3.7 = 0.65·τ); about 0.4 mA keeps the default junction of 1 mm²
+// and 1E15 cm⁻³ below high injection, which 1 kΩ would reach.
 SwitchingCircuit CheckCircuit();
 
 // The numerical transient of that circuit, or why there is none: the check

@@ -111,30 +111,43 @@ ForwardFit FitForwardCurrent(const std::vector<double>& bias, const std::vector<
     fit.Last = region.last;
     fit.LowBias = bias[region.first];
     fit.HighBias = bias[region.last];
-    // ln J = ln IS + V/(N·Vt).
-    const Line ideal = LeastSquares(bias, logCurrent, region.first, region.last);
-    fit.SaturationCurrent = std::exp(ideal.Intercept);
-    fit.EmissionCoefficient = 1.0 / (ideal.Slope * thermalVoltage);
+    // ln J = ln IS + V/(N·Vt) over the region, then the recombination
+    // current from what that line leaves below it, where that is a tenth of
+    // the current or more; then the line again with the recombination part
+    // taken off the region's currents, and so on: eight passes settle the
+    // two where they overlap at the region's lower end.
+    std::vector<double> diffusionLog = logCurrent;
+    for (int pass = 0; pass < 8; ++pass) {
+        for (int i = region.first; i <= region.last; ++i) {
+            const double recombination =
+                fit.RecombinationCurrent * std::expm1(bias[i] / (fit.RecombinationEmission * thermalVoltage));
+            diffusionLog[i] = std::log(WithoutReverse(thermalVoltage, bias[i], current[i] - recombination));
+        }
+        const Line ideal = LeastSquares(bias, diffusionLog, region.first, region.last);
+        fit.SaturationCurrent = std::exp(ideal.Intercept);
+        fit.EmissionCoefficient = 1.0 / (ideal.Slope * thermalVoltage);
 
-    // The recombination current: what the diffusion line leaves below the
-    // region, where it is a tenth of the current or more.
-    std::vector<double> rest(bias.size(), std::numeric_limits<double>::quiet_NaN());
-    int restFirst = -1, restLast = -1;
-    for (int i = 0; i < region.first; ++i) {
-        if (std::isnan(logCurrent[i])) continue;
-        const double diffusionPart = fit.SaturationCurrent * std::expm1(bias[i] / (fit.EmissionCoefficient * thermalVoltage));
-        const double left = current[i] - diffusionPart;
-        if (!(left > 0.1 * current[i])) continue;
-        rest[i] = std::log(WithoutReverse(thermalVoltage, bias[i], left));
-        if (restFirst < 0) restFirst = i;
-        restLast = i;
-    }
-    int restPoints = 0;
-    for (int i = restFirst; restFirst >= 0 && i <= restLast; ++i) restPoints += std::isnan(rest[i]) ? 0 : 1;
-    if (restPoints >= 3 && restPoints == restLast - restFirst + 1) {
-        const Line recombination = LeastSquares(bias, rest, restFirst, restLast);
-        fit.RecombinationCurrent = std::exp(recombination.Intercept);
-        fit.RecombinationEmission = 1.0 / (recombination.Slope * thermalVoltage);
+        std::vector<double> rest(bias.size(), std::numeric_limits<double>::quiet_NaN());
+        int restFirst = -1, restLast = -1;
+        for (int i = 0; i < region.first; ++i) {
+            // Above 8·Vt the −1 of a current with NR up to 2 is below 2 %.
+            if (std::isnan(logCurrent[i]) || bias[i] < 8 * thermalVoltage) continue;
+            const double diffusionPart = fit.SaturationCurrent * std::expm1(bias[i] / (fit.EmissionCoefficient * thermalVoltage));
+            const double left = current[i] - diffusionPart;
+            if (!(left > 0.1 * current[i])) continue;
+            rest[i] = std::log(left);
+            if (restFirst < 0) restFirst = i;
+            restLast = i;
+        }
+        int restPoints = 0;
+        for (int i = restFirst; restFirst >= 0 && i <= restLast; ++i) restPoints += std::isnan(rest[i]) ? 0 : 1;
+        fit.RecombinationCurrent = 0.0;
+        fit.RecombinationEmission = 2.0;
+        if (restPoints >= 3 && restPoints == restLast - restFirst + 1) {
+            const Line recombination = LeastSquares(bias, rest, restFirst, restLast);
+            fit.RecombinationCurrent = std::exp(recombination.Intercept);
+            fit.RecombinationEmission = 1.0 / (recombination.Slope * thermalVoltage);
+        }
     }
 
     // RS = Σ ΔV·I / Σ I² over the points above the region, ΔV = V − Vd(I).
