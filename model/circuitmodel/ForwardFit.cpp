@@ -127,15 +127,16 @@ ForwardFit FitForwardCurrent(const std::vector<double>& bias, const std::vector<
         fit.SaturationCurrent = std::exp(ideal.Intercept);
         fit.EmissionCoefficient = 1.0 / (ideal.Slope * thermalVoltage);
 
+        const double emission = fit.RecombinationEmission;
         std::vector<double> rest(bias.size(), std::numeric_limits<double>::quiet_NaN());
         int restFirst = -1, restLast = -1;
         for (int i = 0; i < region.first; ++i) {
-            // Above 8·Vt the −1 of a current with NR up to 2 is below 2 %.
-            if (std::isnan(logCurrent[i]) || bias[i] < 8 * thermalVoltage) continue;
+            if (std::isnan(logCurrent[i]) || bias[i] < 2 * thermalVoltage) continue;
             const double diffusionPart = fit.SaturationCurrent * std::expm1(bias[i] / (fit.EmissionCoefficient * thermalVoltage));
             const double left = current[i] - diffusionPart;
             if (!(left > 0.1 * current[i])) continue;
-            rest[i] = std::log(left);
+            // The −1 of the recombination current with the NR of the pass before.
+            rest[i] = std::log(left / -std::expm1(-bias[i] / (emission * thermalVoltage)));
             if (restFirst < 0) restFirst = i;
             restLast = i;
         }
