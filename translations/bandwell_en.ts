@@ -488,6 +488,30 @@ Started without arguments, or with only --scale and --language, it opens the win
         <source>--breakdown でバンド間トンネルを止める</source>
         <translation>Switch band-to-band tunnelling off in --breakdown</translation>
     </message>
+    <message>
+        <source>--spice-model のファイル名が空です</source>
+        <translation>The file name of --spice-model is empty</translation>
+    </message>
+    <message>
+        <source>--spice: 数値の過渡解析が解けないため、蓄積時間の誤差は NAN です: %1
+</source>
+        <translation>--spice: the numerical transient could not be solved, so the storage time error is NAN: %1
+</translation>
+    </message>
+    <message>
+        <source>--spice: ngspice で確かめられませんでした (カードは出力します): %1
+</source>
+        <translation>--spice: could not check with ngspice (the card is still given): %1
+</translation>
+    </message>
+    <message>
+        <source>回路モデル: --values に SPICE モデルカードの spice_is などと、ngspice との誤差 spice_fit_*</source>
+        <translation>circuit model: --values gains the SPICE model card (spice_is and more) and the errors against ngspice (spice_fit_*)</translation>
+    </message>
+    <message>
+        <source>数値解から抽出した SPICE モデルカード (.model) を FILE に書く</source>
+        <translation>write the SPICE model card (.model) extracted from the numerical solutions to FILE</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsLink</name>
@@ -920,6 +944,66 @@ Each step calculates at once.</translation>
     <message>
         <source>材料は si, ge, gaas のいずれかです: &apos;%1&apos;</source>
         <translation>The material is one of si, ge, gaas: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>空乏層容量の当てはめには 3 点以上が要ります</source>
+        <translation>The depletion capacitance fit needs three points or more</translation>
+    </message>
+    <message>
+        <source>空乏層容量が正ではないため当てはめられません</source>
+        <translation>The depletion capacitance is not positive, so it cannot be fitted</translation>
+    </message>
+    <message>
+        <source>順方向電流が高注入の手前で 3 桁に届かないため、IS と N を求められません</source>
+        <translation>The forward current does not span three decades below high injection, so IS and N cannot be fitted</translation>
+    </message>
+    <message>
+        <source>ngspice の出力 %1 の列の数が違います</source>
+        <translation>ngspice&apos;s output %1 has the wrong number of columns</translation>
+    </message>
+    <message>
+        <source>ngspice の出力 %1 が空です</source>
+        <translation>ngspice&apos;s output %1 is empty</translation>
+    </message>
+    <message>
+        <source>ngspice の出力 %1 の行が足りません</source>
+        <translation>ngspice&apos;s output %1 has too few rows</translation>
+    </message>
+    <message>
+        <source>XTI を求める温度がありません</source>
+        <translation>There is no temperature to fit XTI at</translation>
+    </message>
+    <message>
+        <source>順方向の容量がないため TT を求められません</source>
+        <translation>There is no forward capacitance, so TT cannot be fitted</translation>
+    </message>
+    <message>
+        <source>回路シミュレータ %1 が PATH に見つかりません (Debian パッケージ ngspice)</source>
+        <translation>The circuit simulator %1 is not on PATH (Debian package ngspice)</translation>
+    </message>
+    <message>
+        <source>ngspice の一時フォルダを作れません: %1</source>
+        <translation>Cannot make ngspice&apos;s temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>ngspice のネットリストを書けません: %1</source>
+        <translation>Cannot write ngspice&apos;s netlist: %1</translation>
+    </message>
+    <message>
+        <source>ngspice を起動できません: %1</source>
+        <translation>Cannot start ngspice: %1</translation>
+    </message>
+    <message>
+        <source>ngspice が %1 秒で終わらないため止めました</source>
+        <translation>ngspice did not finish within %1 s and was stopped</translation>
+    </message>
+    <message>
+        <source>ngspice が失敗しました: %1</source>
+        <translation>ngspice failed: %1</translation>
+    </message>
+    <message>
+        <source>ngspice が %1 を書きませんでした: %2</source>
+        <translation>ngspice did not write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2331,70 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     <message>
         <source>最大電界 |E| (数値解)</source>
         <translation>Peak field |E| (numerical)</translation>
+    </message>
+    <message>
+        <source>SPICE 飽和電流 IS</source>
+        <translation>SPICE saturation current IS</translation>
+    </message>
+    <message>
+        <source>SPICE 放出係数 N</source>
+        <translation>SPICE emission coefficient N</translation>
+    </message>
+    <message>
+        <source>SPICE 再結合電流 ISR</source>
+        <translation>SPICE recombination current ISR</translation>
+    </message>
+    <message>
+        <source>SPICE 再結合の放出係数 NR</source>
+        <translation>SPICE recombination emission coefficient NR</translation>
+    </message>
+    <message>
+        <source>SPICE 直列抵抗 RS</source>
+        <translation>SPICE series resistance RS</translation>
+    </message>
+    <message>
+        <source>SPICE ゼロバイアス接合容量 CJO</source>
+        <translation>SPICE zero-bias junction capacitance CJO</translation>
+    </message>
+    <message>
+        <source>SPICE 接合電位 VJ</source>
+        <translation>SPICE junction potential VJ</translation>
+    </message>
+    <message>
+        <source>SPICE 傾斜係数 M</source>
+        <translation>SPICE grading coefficient M</translation>
+    </message>
+    <message>
+        <source>SPICE 走行時間 TT</source>
+        <translation>SPICE transit time TT</translation>
+    </message>
+    <message>
+        <source>SPICE 降伏電圧 BV</source>
+        <translation>SPICE breakdown voltage BV</translation>
+    </message>
+    <message>
+        <source>SPICE 降伏電流 IBV</source>
+        <translation>SPICE breakdown current IBV</translation>
+    </message>
+    <message>
+        <source>SPICE 活性化エネルギー EG</source>
+        <translation>SPICE activation energy EG</translation>
+    </message>
+    <message>
+        <source>SPICE 飽和電流の温度指数 XTI</source>
+        <translation>SPICE saturation current temperature exponent XTI</translation>
+    </message>
+    <message>
+        <source>SPICE 順方向電流の誤差 (RMS)</source>
+        <translation>SPICE forward current error (RMS)</translation>
+    </message>
+    <message>
+        <source>SPICE 逆方向容量の誤差 (RMS)</source>
+        <translation>SPICE reverse capacitance error (RMS)</translation>
+    </message>
+    <message>
+        <source>SPICE 蓄積時間の誤差</source>
+        <translation>SPICE storage time error</translation>
     </message>
 </context>
 <context>
