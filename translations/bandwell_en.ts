@@ -137,6 +137,14 @@
         <source>電流密度 J&#x3000;[A/cm^2]</source>
         <translation>Current density J  [A/cm^2]</translation>
     </message>
+    <message>
+        <source>時間 t&#x3000;[μs]</source>
+        <translation>Time t&#x3000;[μs]</translation>
+    </message>
+    <message>
+        <source>電流 i&#x3000;[mA]</source>
+        <translation>Current i&#x3000;[mA]</translation>
+    </message>
 </context>
 <context>
     <name>ChartTitleTip</name>
@@ -212,6 +220,49 @@ Double click: whole range</translation>
     <message>
         <source>フェルミ準位</source>
         <translation>Fermi level</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitModelPage</name>
+    <message>
+        <source>回路モデル</source>
+        <translation>Circuit model</translation>
+    </message>
+    <message>
+        <source>カードをコピー</source>
+        <translation>Copy the card</translation>
+    </message>
+    <message>
+        <source>SPICE モデルカード (.model 行) をクリップボードにコピーする</source>
+        <translation>Copy the SPICE model card (the .model line) to the clipboard</translation>
+    </message>
+    <message>
+        <source>数値解から抽出した ngspice のダイオードのモデルカード。選択してコピーできる</source>
+        <translation>The ngspice diode model card extracted from the numerical solutions; it can be selected and copied</translation>
+    </message>
+    <message>
+        <source>計算を押すと、その接合の SPICE モデルカードを数値解から抽出し、ngspice で確かめてここに示す。</source>
+        <translation>Press Calculate: the junction&apos;s SPICE model card is extracted from its numerical solutions, checked in ngspice and shown here.</translation>
+    </message>
+    <message>
+        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² の接合のモデルカード（両側とも長い中性領域、空乏層内の再結合あり）。IS と N は理想領域 %4 〜 %5 V の当てはめ、TT は C_d/g_d（長い中性領域では τ/2）。</source>
+        <translation>Model card of the junction of Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² (long neutral regions on both sides, recombination in the depletion region). IS and N are fitted over the ideal region %4 to %5 V; TT is C_d/g_d (τ/2 for long neutral regions).</translation>
+    </message>
+    <message>
+        <source>ngspice で確かめられませんでした。カードは数値解だけから求めています: %1</source>
+        <translation>Could not check with ngspice; the card comes from the numerical solutions alone: %1</translation>
+    </message>
+    <message>
+        <source>数値の過渡解析が解けないため、蓄積時間は比べられません: %1</source>
+        <translation>The numerical transient could not be solved, so the storage times are not compared: %1</translation>
+    </message>
+    <message>
+        <source>回路モデルを抽出できません: %1</source>
+        <translation>Cannot extract the circuit model: %1</translation>
+    </message>
+    <message>
+        <source>表示中のカードとグラフは前の入力のものです。</source>
+        <translation>The card and charts shown are those of the previous inputs.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1464,60 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
         <source>灰色: ピン留めした計算</source>
         <translation>grey: the pinned run</translation>
     </message>
+    <message>
+        <source>順方向の電流–電圧特性: 数値解と ngspice</source>
+        <translation>Forward current–voltage: numerical and ngspice</translation>
+    </message>
+    <message>
+        <source>実線: ドリフト拡散方程式の数値解。緑の点の間が理想領域: 高注入の手前で電流が 3 桁にわたり、局所理想係数が最も一定なところ。そこでの ln I の V への最小二乗直線が IS と N、その下に残る電流が ISR と NR、上での電圧のずれが RS。
+破線: そのモデルカードで ngspice が計算した直流の I–V。高注入（n → 2）は直列抵抗 RS で近似されるだけ。</source>
+        <translation>Solid: the drift–diffusion solution. Between the green points lies the ideal region: three decades of current below high injection where the local ideality factor is the most constant. The least-squares line of ln I on V there gives IS and N, the current left below it ISR and NR, the voltage lost above it RS.
+Dashed: the DC I–V ngspice computes with that model card. High injection (n → 2) is only approximated by the series resistance RS.</translation>
+    </message>
+    <message>
+        <source>容量–電圧特性（1 kHz）: 数値解と ngspice</source>
+        <translation>Capacitance–voltage (1 kHz): numerical and ngspice</translation>
+    </message>
+    <message>
+        <source>実線: 小信号解析の容量（1 kHz）。灰色の破線: そこから拡散容量 TT·G を引いた空乏層容量。これに CJO/(1 − V/VJ)^M を当てはめる（階段接合なら M = 1/2）。
+青の破線: ngspice の交流解析（1 kHz）の容量 C = −Im(i)/ω。逆方向の各電圧で求める。</source>
+        <translation>Solid: the small-signal capacitance (1 kHz). Grey dashed: the depletion capacitance, with the diffusion capacitance TT·G taken off, to which CJO/(1 − V/VJ)^M is fitted (M = 1/2 for an abrupt junction).
+Blue dashed: the capacitance C = −Im(i)/ω of ngspice&apos;s AC analysis (1 kHz) at each reverse voltage.</translation>
+    </message>
+    <message>
+        <source>スイッチングの過渡電流: 数値解と ngspice</source>
+        <translation>Switching transient current: numerical and ngspice</translation>
+    </message>
+    <message>
+        <source>電源 5 V → −1 V、抵抗 10 kΩ の回路で t = 0 に切り替える。実線: ドリフト拡散方程式の時間発展 (IDA)。
+破線: ngspice の過渡解析。電荷制御モデル Q = TT·I の蓄積時間は TT·ln(1 + I_F/I_R)。TT = τ/2 (C_d/g_d) を使うのは、長い中性領域の奥の少数キャリアが逆流せずに再結合するため: 蓄積電荷の TT = Q/I = τ では蓄積時間が 2 倍ほど長くなる。</source>
+        <translation>A source switched from 5 V to −1 V at t = 0 through 10 kΩ. Solid: the drift–diffusion equations in time (IDA).
+Dashed: ngspice&apos;s transient. The charge-control model Q = TT·I stores for TT·ln(1 + I_F/I_R). TT = τ/2 (C_d/g_d) is used because the minority carriers deep in a long neutral region recombine there instead of flowing back: the stored charge&apos;s TT = Q/I = τ makes the storage time about twice as long.</translation>
+    </message>
+    <message>
+        <source>数値解の電流</source>
+        <translation>numerical current</translation>
+    </message>
+    <message>
+        <source>ngspice の電流</source>
+        <translation>ngspice current</translation>
+    </message>
+    <message>
+        <source>理想領域の端</source>
+        <translation>ends of the ideal region</translation>
+    </message>
+    <message>
+        <source>数値解の容量</source>
+        <translation>numerical capacitance</translation>
+    </message>
+    <message>
+        <source>空乏層容量 C − TT·G</source>
+        <translation>depletion capacitance C − TT·G</translation>
+    </message>
+    <message>
+        <source>ngspice の容量</source>
+        <translation>ngspice capacitance</translation>
+    </message>
 </context>
 <context>
     <name>RealDiodeLink</name>
@@ -2395,6 +2500,14 @@ Solid: N = 2/(qεA²·d(1/C²)/dV) read from the numerical solution&apos;s rever
     <message>
         <source>SPICE 蓄積時間の誤差</source>
         <translation>SPICE storage time error</translation>
+    </message>
+    <message>
+        <source>数値解の蓄積時間 t_s</source>
+        <translation>Numerical storage time t_s</translation>
+    </message>
+    <message>
+        <source>ngspice の蓄積時間 t_s</source>
+        <translation>ngspice storage time t_s</translation>
     </message>
 </context>
 <context>

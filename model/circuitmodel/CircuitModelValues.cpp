@@ -1,7 +1,6 @@
 #include "CircuitModelValues.h"
 
 #include "NumberText.h"
-#include "SpiceModelCard.h"
 #include "Translatable.h"
 
 #include <cmath>
@@ -10,22 +9,22 @@ std::vector<ShownValue> CircuitModelValues(const CircuitModelExtraction& extract
 {
     const SpiceModelCard& c = extraction.Card;
     std::vector<ShownValue> values{
-        {"spice_is", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 飽和電流 IS"), SpiceNumber(c.IS), "A"},
-        {"spice_n", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 放出係数 N"), SpiceNumber(c.N), ""},
-        {"spice_isr", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 再結合電流 ISR"), SpiceNumber(c.ISR), "A"},
-        {"spice_nr", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 再結合の放出係数 NR"), SpiceNumber(c.NR), ""},
-        {"spice_rs", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 直列抵抗 RS"), SpiceNumber(c.RS), "ohm"},
-        {"spice_cjo", BANDWELL_TRANSLATABLE("ValueNames", "SPICE ゼロバイアス接合容量 CJO"), SpiceNumber(c.CJO * 1e12), "pF"},
-        {"spice_vj", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 接合電位 VJ"), SpiceNumber(c.VJ), "V"},
-        {"spice_m", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 傾斜係数 M"), SpiceNumber(c.M), ""},
-        {"spice_tt", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 走行時間 TT"), SpiceNumber(c.TT * 1e9), "ns"},
+        {"spice_is", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 飽和電流 IS"), FormatNumberText(c.IS), "A"},
+        {"spice_n", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 放出係数 N"), FormatNumberText(c.N), ""},
+        {"spice_isr", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 再結合電流 ISR"), FormatNumberText(c.ISR), "A"},
+        {"spice_nr", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 再結合の放出係数 NR"), FormatNumberText(c.NR), ""},
+        {"spice_rs", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 直列抵抗 RS"), FormatNumberText(c.RS), "ohm"},
+        {"spice_cjo", BANDWELL_TRANSLATABLE("ValueNames", "SPICE ゼロバイアス接合容量 CJO"), FormatNumberText(c.CJO * 1e12), "pF"},
+        {"spice_vj", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 接合電位 VJ"), FormatNumberText(c.VJ), "V"},
+        {"spice_m", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 傾斜係数 M"), FormatNumberText(c.M), ""},
+        {"spice_tt", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 走行時間 TT"), FormatNumberText(c.TT * 1e9), "ns"},
     };
     if (std::isfinite(c.BV)) {
-        values.push_back({"spice_bv", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 降伏電圧 BV"), SpiceNumber(c.BV), "V"});
-        values.push_back({"spice_ibv", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 降伏電流 IBV"), SpiceNumber(c.IBV), "A"});
+        values.push_back({"spice_bv", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 降伏電圧 BV"), FormatNumberText(c.BV), "V"});
+        values.push_back({"spice_ibv", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 降伏電流 IBV"), FormatNumberText(c.IBV), "A"});
     }
-    values.push_back({"spice_eg", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 活性化エネルギー EG"), SpiceNumber(c.EG), "eV"});
-    values.push_back({"spice_xti", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 飽和電流の温度指数 XTI"), SpiceNumber(c.XTI), ""});
+    values.push_back({"spice_eg", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 活性化エネルギー EG"), FormatNumberText(c.EG), "eV"});
+    values.push_back({"spice_xti", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 飽和電流の温度指数 XTI"), FormatNumberText(c.XTI), ""});
     if (check) {
         values.push_back({"spice_fit_current_error", BANDWELL_TRANSLATABLE("ValueNames", "SPICE 順方向電流の誤差 (RMS)"),
                           FormatNumberText(check->CurrentError), "%"});

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// The card as value lines, with the card's six digits: spice_is (A),
+// The card as value lines, in the program's number texts: spice_is (A),
 // spice_n, spice_isr (A), spice_nr, spice_rs (ohm), spice_cjo (pF),
 // spice_vj (V), spice_m, spice_tt (ns), spice_bv (V), spice_ibv (A) (the
 // two where breakdown was found), spice_eg (eV), spice_xti; with ngspice's

@@ -39,3 +39,7 @@ const std::vector<AnalysisChartRow>& DirectCurrentCharts();
 // "小信号": the five charts of the small-signal analysis beside the ideal
 // junction, in the order of SmallSignalChart (SmallSignalCharts.h).
 const std::vector<AnalysisChartRow>& SmallSignalPageCharts();
+
+// "回路モデル": the three charts of the circuit model's check, ngspice over
+// the numerical curves, in the order of CircuitModelChart (CircuitModelRun.h).
+const std::vector<AnalysisChartRow>& CircuitModelPageCharts();

@@ -3,6 +3,7 @@
 #include "export/SaveFile.h"
 #include "fonts/JapaneseFont.h"
 #include "realdiode/DirectCurrentPage.h"
+#include "realdiode/CircuitModelPage.h"
 #include "realdiode/SmallSignalPage.h"
 
 #include <QDir>
@@ -69,6 +70,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     AddPage(directCurrent_);
     smallSignal_ = new SmallSignalPage(tabs_);
     AddPage(smallSignal_);
+    circuitModel_ = new CircuitModelPage(tabs_);
+    AddPage(circuitModel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

@@ -12,11 +12,13 @@
 class AnalysisPage;
 class DirectCurrentPage;
 class QTabWidget;
+class CircuitModelPage;
 class SmallSignalPage;
 
 // "実際の接合（数値解）": the real junction for the inputs of the last completed
 // calculation, one analysis to a page (AnalysisPage.h): "直流"
-// (DirectCurrentPage.h) and "小信号" (SmallSignalPage.h). While there is a
+// (DirectCurrentPage.h), "小信号" (SmallSignalPage.h) and "回路モデル"
+// (CircuitModelPage.h). While there is a
 // single page its tab is not shown. A top-level window that only hides when closed and never keeps the
 // program running; RealDiodeLink, the main window's follower, feeds it.
 class TFormRealDiode : public QWidget {
@@ -42,6 +44,7 @@ public:
     QTabWidget& Pages() const { return *tabs_; }
     DirectCurrentPage& DirectCurrent() const { return *directCurrent_; }
     SmallSignalPage& SmallSignal() const { return *smallSignal_; }
+    CircuitModelPage& CircuitModel() const { return *circuitModel_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -54,4 +57,5 @@ private:
     std::vector<AnalysisPage*> pages_;  // children of the tabs, in their order
     DirectCurrentPage* directCurrent_ = nullptr;
     SmallSignalPage* smallSignal_ = nullptr;
+    CircuitModelPage* circuitModel_ = nullptr;
 };

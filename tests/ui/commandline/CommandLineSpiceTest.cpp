@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -93,10 +95,17 @@ private slots:
         QVERIFY2(std::fabs(Number(values.at("spice_cjo")) / cj0 - 1) < 0.02, qPrintable(values.at("spice_cjo")));
         const double is = q * 1e-6 * 1.08e16 * 1.08e16 * (0.0015 / 0.0003 / nd + 0.003 / 0.0004 / 1e24);
         QVERIFY2(std::fabs(std::log(Number(values.at("spice_is")) / is)) < 0.05, qPrintable(values.at("spice_is")));
-        // The card in the file holds the values' numbers in the simulator's units.
+        // The card in the file holds the values' numbers to six digits, in
+        // the simulator's units (F, s where the values say pF, ns).
         const QString text = ReadText(card);
         QVERIFY(text.contains(QStringLiteral(".model DBANDWELL D(")));
-        QVERIFY(text.contains(QStringLiteral(" IS=") + values.at("spice_is") + ' '));
+        const auto onCard = [&text](const QString& name) {
+            const QRegularExpressionMatch match = QRegularExpression(' ' + name + QStringLiteral("=(\\S+)")).match(text);
+            return match.hasMatch() ? match.captured(1).toDouble() : NAN;
+        };
+        for (const auto& [name, key, scale] : {std::tuple{"IS", "spice_is", 1.0}, std::tuple{"CJO", "spice_cjo", 1e-12},
+                                                std::tuple{"TT", "spice_tt", 1e-9}, std::tuple{"BV", "spice_bv", 1.0}})
+            QVERIFY2(std::fabs(onCard(name) / (Number(values.at(key)) * scale) - 1) < 5e-6, name);
         QVERIFY(text.contains(QStringLiteral("no recombination in the depletion region")));
     }
 

@@ -253,11 +253,13 @@ private slots:
         QVERIFY(!Window().parentWidget());
         QCOMPARE(Window().windowTitle(), QStringLiteral("実際の接合（数値解）"));
         QVERIFY(!Window().testAttribute(Qt::WA_QuitOnClose));
-        // Two pages, DC first and shown, small signal beside it (its own suite).
-        QCOMPARE(Window().Pages().count(), 2);
+        // Three pages, DC first and shown, small signal and the circuit model
+        // beside it (their own suites).
+        QCOMPARE(Window().Pages().count(), 3);
         QCOMPARE(Window().Pages().widget(0), &Real());
         QCOMPARE(Window().Pages().tabText(0), QStringLiteral("直流"));
         QCOMPARE(Window().Pages().tabText(1), QStringLiteral("小信号"));
+        QCOMPARE(Window().Pages().tabText(2), QStringLiteral("回路モデル"));
         QVERIFY(Real().isVisible());
         QVERIFY(Window().Pages().tabBar()->isVisible());
         // Before any run: placeholders and empty charts, nothing solving.

@@ -123,12 +123,12 @@ private slots:
     void init() { OpenMainWindow(); }
     void cleanup() { CloseMainWindow(); }
 
-    // The second tab, after 直流; before any run its placeholders, empty
+    // The second tab, after 直流 (the circuit model follows); before any run its placeholders, empty
     // charts that explain themselves, and 1 kHz.
     void aTabBesideTheDcPage()
     {
         Link().Open();
-        QCOMPARE(Window().Pages().count(), 2);
+        QCOMPARE(Window().Pages().count(), 3);
         QCOMPARE(Window().Pages().widget(1), &Page());
         QCOMPARE(Window().Pages().tabText(1), QStringLiteral("小信号"));
         QVERIFY(Window().Pages().tabBar()->isVisible());
