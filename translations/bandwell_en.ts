@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>時間 t&#x3000;[μs]</source>
-        <translation>Time t&#x3000;[μs]</translation>
+        <translation>Time t  [μs]</translation>
     </message>
     <message>
         <source>電流 i&#x3000;[mA]</source>
-        <translation>Current i&#x3000;[mA]</translation>
+        <translation>Current i  [mA]</translation>
     </message>
 </context>
 <context>

@@ -194,9 +194,9 @@ std::vector<std::string> CardComments(const CircuitModelExtraction& extraction)
     std::snprintf(line, sizeof line, "IS, N: ln I on V over %.3g ... %.3g V; ISR, NR: the current left below; RS: the excess above",
                   extraction.Forward.LowBias, extraction.Forward.HighBias);
     lines.push_back(line);
-    std::snprintf(line, sizeof line, "CJO, VJ, M: C-V at %.4g Hz, -10 V ... FC*Vbi, less TT*G; TT: C_d/g_d of the ideal region",
-                  CapacitanceFrequency);
+    std::snprintf(line, sizeof line, "CJO, VJ, M: C-V at %.4g Hz, -10 V ... FC*Vbi, less TT*G", CapacitanceFrequency);
     lines.push_back(line);
+    lines.push_back("TT: C_d/g_d of the ideal region (tau/2 of a long base; the stored charge's Q/I = tau would double the storage time)");
     lines.push_back(std::isfinite(extraction.BreakdownVoltage)
                         ? "BV, IBV: the breakdown sweep's voltage at 1 A/cm^2 and the current there"
                         : "BV, IBV: none (no breakdown found)");

@@ -105,7 +105,7 @@ RealDiodeChartData SwitchingChart(const CircuitModelRun& run)
     return chart;
 }
 
-std::string Number(double value, const std::string& noValue)
+std::string ValueText(double value, const std::string& noValue)
 {
     return std::isfinite(value) ? FormatNumberText(value) : noValue;
 }
@@ -140,10 +140,10 @@ std::vector<ShownValue> CircuitModelNumbers(const CircuitModelRun& run, const st
             if (value.Key == row.Key) row.Text = value.Text;
     for (ShownValue& row : values) {
         if (row.Key == "numerical_storage_time" && run.Switching.Figures)
-            row.Text = Number(run.Switching.Figures->StorageTime * 1e6, noValue);
-        if (row.Key == "spice_storage_time" && run.Check) row.Text = Number(run.Check->Spice.StorageTime * 1e6, noValue);
+            row.Text = ValueText(run.Switching.Figures->StorageTime * 1e6, noValue);
+        if (row.Key == "spice_storage_time" && run.Check) row.Text = ValueText(run.Check->Spice.StorageTime * 1e6, noValue);
         if (row.Key == "spice_fit_storage_time_error" && run.Check)
-            row.Text = Number(run.Check->StorageTimeError, noValue);
+            row.Text = ValueText(run.Check->StorageTimeError, noValue);
     }
     return values;
 }

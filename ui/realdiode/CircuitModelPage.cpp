@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr int PanelTextPixels = 12;
+constexpr int NoteTextPixels = 12;
 
-QString ShownNumber(double value) { return QString::fromStdString(FormatNumberText(value)); }
+QString InputNumber(double value) { return QString::fromStdString(FormatNumberText(value)); }
 
-QLabel* NewWrappedLabel(QWidget* parent, const char* name)
+QLabel* NewNoteLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(JapaneseFont(PanelTextPixels));
+    label->setFont(JapaneseFont(NoteTextPixels));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -41,7 +41,7 @@ CircuitModelPage::CircuitModelPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("PageCircuitModel"));
 
-    inputsLabel_ = NewWrappedLabel(this, "LabelCircuitModelInputs");
+    inputsLabel_ = NewNoteLabel(this, "LabelCircuitModelInputs");
     card_ = new QPlainTextEdit(this);
     card_->setObjectName(QStringLiteral("TextSpiceModel"));
     card_->setReadOnly(true);
@@ -53,8 +53,8 @@ CircuitModelPage::CircuitModelPage(QWidget* parent)
     copy_->setObjectName(QStringLiteral("ButtonCopySpiceModel"));
     connect(copy_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(CardText()); });
     values_ = new NumbersPanel(CircuitModelPlaceholders(RealDiodeNoValue), {8, 120}, this);
-    spiceLabel_ = NewWrappedLabel(this, "LabelCircuitModelSpice");
-    messageLabel_ = NewWrappedLabel(this, "LabelCircuitModelMessage");
+    spiceLabel_ = NewNoteLabel(this, "LabelCircuitModelSpice");
+    messageLabel_ = NewNoteLabel(this, "LabelCircuitModelMessage");
     QPalette warning = messageLabel_->palette();
     warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     messageLabel_->setPalette(warning);
@@ -152,11 +152,11 @@ void CircuitModelPage::ShowTexts()
         inputsLabel_->setText(tr("Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² の接合のモデルカード（両側とも長い中性領域、"
                                  "空乏層内の再結合あり）。IS と N は理想領域 %4 〜 %5 V の当てはめ、TT は C_d/g_d（長い"
                                  "中性領域では τ/2）。")
-                                  .arg(ShownNumber(units::ToPerCubicCentimetre(r.DonorDensity)),
-                                       ShownNumber(units::ToPerCubicCentimetre(r.AcceptorDensity)),
-                                       ShownNumber(units::TypedSquareMillimetre(r.JunctionArea)),
-                                       ShownNumber(shown_->Run.Extraction.Forward.LowBias),
-                                       ShownNumber(shown_->Run.Extraction.Forward.HighBias)));
+                                  .arg(InputNumber(units::ToPerCubicCentimetre(r.DonorDensity)),
+                                       InputNumber(units::ToPerCubicCentimetre(r.AcceptorDensity)),
+                                       InputNumber(units::TypedSquareMillimetre(r.JunctionArea)),
+                                       InputNumber(shown_->Run.Extraction.Forward.LowBias),
+                                       InputNumber(shown_->Run.Extraction.Forward.HighBias)));
         QStringList notes;
         if (!shown_->Run.Check)
             notes << tr("ngspice で確かめられませんでした。カードは数値解だけから求めています: %1")
