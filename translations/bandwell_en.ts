@@ -264,6 +264,10 @@ Double click: whole range</translation>
         <source>表示中のカードとグラフは前の入力のものです。</source>
         <translation>The card and charts shown are those of the previous inputs.</translation>
     </message>
+    <message>
+        <source>降伏の掃引が収束しないため、カードに BV と IBV はありません: %1</source>
+        <translation>The breakdown sweep does not converge, so the card has no BV and IBV: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -562,6 +566,12 @@ Started without arguments, or with only --scale and --language, it opens the win
     <message>
         <source>数値解から抽出した SPICE モデルカード (.model) を FILE に書く</source>
         <translation>write the SPICE model card (.model) extracted from the numerical solutions to FILE</translation>
+    </message>
+    <message>
+        <source>--spice: 降伏の掃引が収束しないため、カードに BV と IBV はありません: %1
+</source>
+        <translation>--spice: the breakdown sweep does not converge, so the card has no BV and IBV: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1005,10 +1015,6 @@ Each step calculates at once.</translation>
         <translation>The depletion capacitance is not positive, so it cannot be fitted</translation>
     </message>
     <message>
-        <source>順方向電流が高注入の手前で 3 桁に届かないため、IS と N を求められません</source>
-        <translation>The forward current does not span three decades below high injection, so IS and N cannot be fitted</translation>
-    </message>
-    <message>
         <source>ngspice の出力 %1 の列の数が違います</source>
         <translation>ngspice&apos;s output %1 has the wrong number of columns</translation>
     </message>
@@ -1055,6 +1061,10 @@ Each step calculates at once.</translation>
     <message>
         <source>ngspice が %1 を書きませんでした: %2</source>
         <translation>ngspice did not write %1: %2</translation>
+    </message>
+    <message>
+        <source>順方向電流の点が 3 つに満たないため、IS と N を求められません</source>
+        <translation>Fewer than three forward currents, so IS and N cannot be fitted</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@ NumericalSwitching RunCheckSwitching(const CircuitModelExtraction& extraction)
         switching.Figures = FiguresOf(*switching.Run, extraction.Inputs);
     } catch (const BandwellError& error) {
         switching.Run.reset();
-        switching.Failure = error.Message();
+        switching.Failure = error;
     }
     return switching;
 }
@@ -30,8 +30,14 @@ SpiceCheckPlan CheckPlan(const CircuitModelExtraction& extraction, const Numeric
         if (bias <= 0) plan.CapacitanceBias.push_back(bias);
     plan.Frequency = CapacitanceFrequency;
     plan.Circuit = CheckCircuit();
-    plan.RiseTime = switching.Run ? switching.Run->RiseTime : 1e-4 * extraction.Card.TT;
-    plan.StopTime = switching.Figures ? 3 * switching.Figures->RecoveryTime : 8 * extraction.Card.TT;
+    // Without a numerical run the times follow TT, or where the fit gave
+    // none (a junction near intrinsic) the longer minority lifetime L²/D.
+    const MaterialConstants& c = extraction.Inputs.Constants;
+    const double lifetime = std::fmax(c.HoleDiffusionLength * c.HoleDiffusionLength / c.HoleDiffusionCoefficient,
+                                      c.ElectronDiffusionLength * c.ElectronDiffusionLength / c.ElectronDiffusionCoefficient);
+    const double scale = extraction.Card.TT > 0 ? extraction.Card.TT : lifetime;
+    plan.RiseTime = switching.Run ? switching.Run->RiseTime : 1e-4 * scale;
+    plan.StopTime = switching.Figures ? 3 * switching.Figures->RecoveryTime : 8 * scale;
     return plan;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandwellError.h"
 #include "CircuitModelExtraction.h"
 #include "NgspiceDeck.h"
 #include "SwitchingFigures.h"
@@ -27,14 +28,15 @@ SwitchingCircuit CheckCircuit();
 struct NumericalSwitching {
     std::optional<TransientRun> Run;
     std::optional<SwitchingFigures> Figures;
-    std::string Failure;  // the solver's message when there is no run
+    std::optional<BandwellError> Failure;  // the solver's error when there is no run
 };
 NumericalSwitching RunCheckSwitching(const CircuitModelExtraction& extraction);
 
 // What the netlist asks for: the forward sweep's biases, the reverse C–V
 // biases of the extraction's sweep, a reverse sweep to 1.2·BV (or −20 V),
 // the switching circuit's ramp and a stop at three recovery times of the
-// numerical run (or 8·TT without one).
+// numerical run (or 8·TT without one, 8·L²/D of the longer-lived minority
+// carriers where TT is not positive).
 SpiceCheckPlan CheckPlan(const CircuitModelExtraction& extraction, const NumericalSwitching& switching);
 
 // Runs ngspice on a netlist and returns the texts of SpiceOutputFiles, in

@@ -151,10 +151,16 @@ CircuitModelExtraction ExtractCircuitModel(const CircuitModelRequest& request)
         breakdown.JunctionArea = request.JunctionArea;
         breakdown.LengthP = request.LengthP;
         breakdown.LengthN = request.LengthN;
-        const BreakdownResult result = SweepToBreakdown(breakdown);
-        extraction.BreakdownVoltage = result.BreakdownVoltage;
-        // The criterion's current density times the area: the current there.
-        extraction.BreakdownCurrent = breakdown.CriterionCurrentDensity * request.JunctionArea;
+        try {
+            const BreakdownResult result = SweepToBreakdown(breakdown);
+            extraction.BreakdownVoltage = result.BreakdownVoltage;
+            // The criterion's current density times the area: the current there.
+            extraction.BreakdownCurrent = breakdown.CriterionCurrentDensity * request.JunctionArea;
+        } catch (const ConvergenceError& error) {
+            // The rest of the card stands without BV; the comment, the page
+            // and the command line say why.
+            extraction.BreakdownFailure = error;
+        }
     }
     card.BV = extraction.BreakdownVoltage;
     card.IBV = extraction.BreakdownCurrent;
@@ -199,7 +205,13 @@ std::vector<std::string> CardComments(const CircuitModelExtraction& extraction)
     lines.push_back("TT: C_d/g_d of the ideal region (tau/2 of a long base; the stored charge's Q/I = tau would double the storage time)");
     lines.push_back(std::isfinite(extraction.BreakdownVoltage)
                         ? "BV, IBV: the breakdown sweep's voltage at 1 A/cm^2 and the current there"
-                        : "BV, IBV: none (no breakdown found)");
+                    : !extraction.BreakdownFailure ? "BV, IBV: none (no breakdown found)"
+                                                          : "BV, IBV: none (the breakdown sweep did not converge)");
+    if (extraction.Forward.AboveHighInjection) {
+        std::snprintf(line, sizeof line, "IS, N: no three decades below high injection; the region (%.2g decades) reaches above it",
+                      extraction.Forward.Decades);
+        lines.push_back(line);
+    }
     std::snprintf(line, sizeof line, "EG: the band gap at T; XTI: IS at T -/+ %.3g K", TemperatureStep);
     lines.push_back(line);
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandwellError.h"
 #include "BreakdownSweep.h"
 #include "Conditions.h"
 #include "DepletionCapacitanceFit.h"
@@ -10,6 +11,7 @@
 #include "SpiceModelCard.h"
 #include "TemperatureFit.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,12 +58,16 @@ struct CircuitModelExtraction {
     // The breakdown sweep's voltage and the current there (NaN where none).
     double BreakdownVoltage = 0.0;
     double BreakdownCurrent = 0.0;
+    // The breakdown sweep's message where it did not converge: the card
+    // then goes without BV and IBV.
+    std::optional<BandwellError> BreakdownFailure;
     // IS at T and at T ± 25 K where those lie within the temperature range.
     std::vector<SaturationAtTemperature> Saturation;
 };
 
 // Throws ConvergenceError, SideTooShortError or BandwellError as the solver
-// and the fits do.
+// and the fits do, except for a breakdown sweep that does not converge
+// (BreakdownFailure).
 CircuitModelExtraction ExtractCircuitModel(const CircuitModelRequest& request);
 
 // The card's comment lines: the junction, the conditions and the models in

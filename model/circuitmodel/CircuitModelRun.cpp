@@ -19,7 +19,7 @@ CircuitModelRun RunCircuitModel(const CircuitModelRequest& request, const SpiceR
         run.Check = CheckWithSpice(run.Extraction, run.Switching, spice);
     } catch (const BandwellError& error) {
         // Shown on the page beside the card, which stands without ngspice.
-        run.SpiceFailure = error.Message();
+        run.SpiceFailure = error;
     }
     return run;
 }

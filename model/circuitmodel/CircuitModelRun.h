@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandwellError.h"
 #include "CircuitModelCheck.h"
 #include "CircuitModelExtraction.h"
 #include "RealDiodeCharts.h"
@@ -16,7 +17,7 @@ struct CircuitModelRun {
     CircuitModelExtraction Extraction;
     NumericalSwitching Switching;
     std::optional<CircuitModelCheck> Check;
-    std::string SpiceFailure;  // ngspice's message when there is no check
+    std::optional<BandwellError> SpiceFailure;  // why there is no check
 };
 
 // Throws what ExtractCircuitModel throws; a failed ngspice run or numerical

@@ -40,9 +40,9 @@ DepletionCapacitanceFit LineAt(const std::vector<double>& bias, const std::vecto
 DepletionCapacitanceFit FitDepletionCapacitance(const std::vector<double>& bias, const std::vector<double>& capacitance)
 {
     if (bias.size() < 3 || capacitance.size() != bias.size())
-        throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "空乏層容量の当てはめには 3 点以上が要ります"));
+        throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "空乏層容量の当てはめには 3 点以上が要ります"), {});
     for (const double c : capacitance)
-        if (!(c > 0)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "空乏層容量が正ではないため当てはめられません"));
+        if (!(c > 0)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "空乏層容量が正ではないため当てはめられません"), {});
     const double highest = *std::max_element(bias.begin(), bias.end());
     // VJ > 0 and above every bias: ln(1 − V/VJ) must exist at each.
     double low = std::fmax(highest, 0.0) + 1e-3, high = std::fmax(highest, 0.0) + 5.0;

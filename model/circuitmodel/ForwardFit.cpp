@@ -76,20 +76,38 @@ ForwardFit FitForwardCurrent(const std::vector<double>& bias, const std::vector<
         double spread = INFINITY;
         bool diffusion = false;  // every local factor below 1.5
     };
-    std::vector<Window> windows;
-    for (int first = 0; first < count; ++first) {
-        if (std::isnan(logCurrent[first])) continue;
-        int last = first;
-        while (last + 1 < count && bias[last + 1] <= highInjectionBias && !std::isnan(logCurrent[last + 1]) &&
-               logCurrent[last] - logCurrent[first] < decades)
-            ++last;
-        if (logCurrent[last] - logCurrent[first] < decades) continue;
-        double low = INFINITY, high = -INFINITY;
-        for (int i = first; i < last; ++i) {
-            low = std::fmin(low, ideality[i]);
-            high = std::fmax(high, ideality[i]);
+    // The stretches of three decades below `limit`, each with the spread of
+    // its local ideality factors.
+    const auto stretches = [&](double limit) {
+        std::vector<Window> found;
+        for (int first = 0; first < count; ++first) {
+            if (std::isnan(logCurrent[first])) continue;
+            int last = first;
+            while (last + 1 < count && bias[last + 1] <= limit && !std::isnan(logCurrent[last + 1]) &&
+                   logCurrent[last] - logCurrent[first] < decades)
+                ++last;
+            if (logCurrent[last] - logCurrent[first] < decades) continue;
+            double low = INFINITY, high = -INFINITY;
+            for (int i = first; i < last; ++i) {
+                low = std::fmin(low, ideality[i]);
+                high = std::fmax(high, ideality[i]);
+            }
+            found.push_back({first, last, high - low, high < 1.5});
         }
-        windows.push_back({first, last, high - low, high < 1.5});
+        return found;
+    };
+    // Below high injection; where no stretch there spans three decades (a
+    // junction near intrinsic, injecting highly from the first volts), over
+    // the whole sweep.
+    std::vector<Window> windows = stretches(highInjectionBias);
+    if (windows.empty()) windows = stretches(INFINITY);
+    // Not three decades anywhere (a junction near intrinsic, whose current
+    // the neutral regions' resistance holds from the first volts): the
+    // whole forward sweep.
+    if (windows.empty()) {
+        int first = 0;
+        while (first < count && std::isnan(logCurrent[first])) ++first;
+        if (count - first >= 3) windows.push_back({first, count - 1, 0.0, false});
     }
     // The flattest, or the highest of those flat to within 0.005 of it: the
     // junction's ideal current often runs straight over more than three
@@ -104,13 +122,15 @@ ForwardFit FitForwardCurrent(const std::vector<double>& bias, const std::vector<
     for (const Window& w : windows)
         if ((w.diffusion || !anyDiffusion) && w.spread <= flattest + 0.005) region = w;
     if (region.first < 0 || region.last - region.first < 2)
-        throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "順方向電流が高注入の手前で 3 桁に届かないため、IS と N を求められません"));
+        throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "順方向電流の点が 3 つに満たないため、IS と N を求められません"), {});
 
     ForwardFit fit;
     fit.First = region.first;
     fit.Last = region.last;
     fit.LowBias = bias[region.first];
     fit.HighBias = bias[region.last];
+    fit.AboveHighInjection = bias[region.last] > highInjectionBias;
+    fit.Decades = (logCurrent[region.last] - logCurrent[region.first]) / std::log(10.0);
     // ln J = ln IS + V/(N·Vt) over the region, then the recombination
     // current from what that line leaves below it, where that is a tenth of
     // the current or more; then the line again with the recombination part

@@ -19,6 +19,10 @@ struct ForwardFit {
     int Last = 0;
     double LowBias = 0.0;
     double HighBias = 0.0;
+    // No stretch below high injection spans three decades: the region was
+    // sought over the whole sweep and reaches above it.
+    bool AboveHighInjection = false;
+    double Decades = 0.0;  // of current the region spans
 };
 
 // The ideal region is the stretch of the sweep below `highInjectionBias`
@@ -26,14 +30,16 @@ struct ForwardFit {
 // factor (LocalIdealityFactor) varies least (or, of those within 0.005 of
 // the least spread, the highest), among the stretches whose local factors
 // all stay below 1.5 (the diffusion current's, not the recombination
-// current's, n ≈ 2) where there are such, else among all.
+// current's, n ≈ 2) where there are such, else among all. Where no stretch
+// below high injection spans three decades, the same over the whole sweep
+// (AboveHighInjection); where none does anywhere, the whole forward sweep.
 // IS and N: the least-squares line of ln(I/(1 − exp(−V/Vt))) on V there.
 // ISR and NR: the same line through what is left of the current below the
 // region where that is more than a tenth of the current (none: ISR = 0).
 // RS: the least-squares slope through the origin of the voltage the
 // exponentials leave over, V − Vd(I), against I at the points above the region.
-// Biases ascending, at least three points in the region; throws
-// BandwellError otherwise.
+// Biases ascending; throws BandwellError for fewer than three positive
+// currents.
 ForwardFit FitForwardCurrent(const std::vector<double>& bias, const std::vector<double>& current,
                              double thermalVoltage, double highInjectionBias);
 

@@ -16,6 +16,6 @@ double FitTemperatureExponent(const SaturationAtTemperature& reference, const st
         sum += left * x;
         squares += x * x;
     }
-    if (!(squares > 0)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "XTI を求める温度がありません"));
+    if (!(squares > 0)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "XTI を求める温度がありません"), {});
     return sum / squares;
 }

@@ -10,6 +10,6 @@ double FitTransitTime(const std::vector<double>& capacitance, const std::vector<
         sum += (capacitance[i] - depletionCapacitance[i]) * conductance[i];
         squares += conductance[i] * conductance[i];
     }
-    if (!(squares > 0)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "順方向の容量がないため TT を求められません"));
+    if (!(squares > 0)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "順方向の容量がないため TT を求められません"), {});
     return sum / squares;
 }

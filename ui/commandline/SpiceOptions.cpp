@@ -30,11 +30,14 @@ SpiceRun RunSpiceOptions(const SpiceOptions& options, const QCommandLineParser& 
     request.LengthP = inputs.LengthP;
     request.LengthN = inputs.LengthN;
     SpiceRun run{ExtractCircuitModel(request), std::nullopt, {}};
+    if (run.Extraction.BreakdownFailure)
+        run.Note += QCoreApplication::translate("CommandLine", "--spice: 降伏の掃引が収束しないため、カードに BV と IBV はありません: %1\n")
+                        .arg(TranslatedMessage(*run.Extraction.BreakdownFailure));
     if (!options.Values(parser)) return run;
     const NumericalSwitching switching = RunCheckSwitching(run.Extraction);
     if (!switching.Figures)
         run.Note += QCoreApplication::translate("CommandLine", "--spice: 数値の過渡解析が解けないため、蓄積時間の誤差は NAN です: %1\n")
-                        .arg(QString::fromStdString(switching.Failure));
+                        .arg(TranslatedMessage(*switching.Failure));
     try {
         run.Check = CheckWithSpice(run.Extraction, switching, [](const std::string& netlist) { return RunNgspice(netlist); });
     } catch (const BandwellError& error) {

@@ -1,6 +1,7 @@
 #include "realdiode/CircuitModelPage.h"
 
 #include "fonts/JapaneseFont.h"
+#include "language/ModelTexts.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
 #include "realdiode/AnalysisCharts.h"
@@ -160,10 +161,13 @@ void CircuitModelPage::ShowTexts()
         QStringList notes;
         if (!shown_->Run.Check)
             notes << tr("ngspice で確かめられませんでした。カードは数値解だけから求めています: %1")
-                         .arg(QString::fromStdString(shown_->Run.SpiceFailure));
+                         .arg(shown_->Run.SpiceFailure ? TranslatedMessage(*shown_->Run.SpiceFailure) : QString());
+        if (shown_->Run.Extraction.BreakdownFailure)
+            notes << tr("降伏の掃引が収束しないため、カードに BV と IBV はありません: %1")
+                         .arg(TranslatedMessage(*shown_->Run.Extraction.BreakdownFailure));
         if (!shown_->Run.Switching.Figures)
             notes << tr("数値の過渡解析が解けないため、蓄積時間は比べられません: %1")
-                         .arg(QString::fromStdString(shown_->Run.Switching.Failure));
+                         .arg(shown_->Run.Switching.Failure ? TranslatedMessage(*shown_->Run.Switching.Failure) : QString());
         spiceLabel_->setText(notes.join('\n'));
     }
     if (!failure_) {

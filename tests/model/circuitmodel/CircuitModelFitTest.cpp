@@ -66,10 +66,36 @@ INSTANTIATE_TEST_SUITE_P(Diodes, ForwardFitTest,
                                          ForwardCase{"emission_above_one", 1e-13, 1.2, 0.0, 2.0, 5.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ForwardFitTest, RefusesACurrentThatNeverSpansThreeDecades)
+// High injection from the start (a junction near intrinsic): the region is
+// sought over the whole sweep, and says so.
+TEST(ForwardFitTest, ReachesAboveHighInjectionWhereNothingLiesBelowIt)
 {
-    const std::vector<double> bias{0.1, 0.2, 0.3}, current{1e-9, 2e-9, 3e-9};
-    EXPECT_THROW(FitForwardCurrent(bias, current, Vt, 0.75), std::runtime_error);
+    ForwardFit truth;
+    truth.SaturationCurrent = 1e-12;
+    std::vector<double> bias, current;
+    for (int i = 1; i <= 60; ++i) {
+        bias.push_back(i * 0.01);
+        current.push_back(ForwardFitCurrent(truth, Vt, bias.back()));
+    }
+    const ForwardFit fit = FitForwardCurrent(bias, current, Vt, -0.1);
+    EXPECT_TRUE(fit.AboveHighInjection);
+    EXPECT_NEAR(fit.EmissionCoefficient, 1.0, 1e-3);
+    EXPECT_FALSE(FitForwardCurrent(bias, current, Vt, 0.75).AboveHighInjection);
+}
+
+// Fewer than three decades anywhere: the whole sweep, its span told;
+// fewer than three currents: nothing to fit.
+TEST(ForwardFitTest, TakesTheWholeSweepShortOfThreeDecadesAndRefusesTwoPoints)
+{
+    // A decade each 0.1 V, with the −1 of the diode's exponential.
+    std::vector<double> bias{0.1, 0.2, 0.3, 0.4}, current;
+    for (const double v : bias) current.push_back(1e-10 * std::pow(10.0, v / 0.1) * -std::expm1(-v / Vt));
+    const ForwardFit fit = FitForwardCurrent(bias, current, Vt, 0.75);
+    EXPECT_EQ(fit.First, 0);
+    EXPECT_EQ(fit.Last, 3);
+    EXPECT_NEAR(fit.Decades, 3.0, 1e-9);
+    EXPECT_NEAR(fit.EmissionCoefficient, 0.1 / (Vt * std::log(10.0)), 1e-9);
+    EXPECT_THROW(FitForwardCurrent({0.1, 0.2}, {1e-9, 2e-9}, Vt, 0.75), std::runtime_error);
 }
 
 struct CapacitanceCase {

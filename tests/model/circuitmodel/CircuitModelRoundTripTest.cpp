@@ -69,7 +69,7 @@ TEST(CircuitModelRoundTripTest, StorageTimeOfNgspiceIsWithinAFifthOfTheNumerical
     request.Breakdown = false;
     const CircuitModelExtraction e = ExtractCircuitModel(request);
     const NumericalSwitching switching = RunCheckSwitching(e);
-    ASSERT_TRUE(switching.Figures) << switching.Failure;
+    ASSERT_TRUE(switching.Figures) << (switching.Failure ? switching.Failure->Message() : "");
     const CircuitModelCheck check = CheckWithSpice(e, switching, Ngspice());
     EXPECT_LT(std::fabs(check.StorageTimeError), 20.0) << check.Spice.StorageTime << " s against "
                                                      << switching.Figures->StorageTime << " s";
