@@ -2,9 +2,10 @@
 // window with the inputs given, Calculate, Ctrl+R, the page named (the DC
 // page without one), and once its solution is drawn the whole screen taken
 // with ImageMagick's import (run under Xvfb).
-// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal]
+// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal|circuit-model]
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
+#include "realdiode/CircuitModelPage.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/RealDiodeLink.h"
 #include "realdiode/RealDiodeWindow.h"
@@ -19,7 +20,8 @@
 int main(int argc, char** argv)
 {
     BandwellApplication app(argc, argv);
-    if (argc != 5 && !(argc == 6 && QByteArray(argv[5]) == "small-signal")) return 2;
+    const QByteArray which = argc == 6 ? QByteArray(argv[5]) : QByteArray();
+    if (argc != 5 && !(argc == 6 && (which == "small-signal" || which == "circuit-model"))) return 2;
     TFormBandwell window;
     window.show();
     window.findChild<QLineEdit*>("EditDonorDensity")->setText(argv[1]);
@@ -29,7 +31,11 @@ int main(int argc, char** argv)
     window.RealDiode().Open();
     TFormRealDiode& real = *window.RealDiode().Window();
     real.move(0, 0);
-    if (argc == 6) {
+    if (which == "circuit-model") {
+        CircuitModelPage& page = real.CircuitModel();
+        real.Pages().setCurrentWidget(&page);
+        if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
+    } else if (argc == 6) {
         SmallSignalPage& page = real.SmallSignal();
         real.Pages().setCurrentWidget(&page);
         if (!QTest::qWaitFor([&] { return page.Shown() && !page.Solving().Busy(); }, 60000)) return 1;
