@@ -14,6 +14,7 @@ packages=(
   xvfb xauth x11-apps imagemagick xdotool librsvg2-bin
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file locales
+  ngspice
 )
 
 missing=()

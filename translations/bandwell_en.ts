@@ -306,6 +306,53 @@ Double click: whole range</translation>
     </message>
 </context>
 <context>
+    <name>CircuitModelPage</name>
+    <message>
+        <source>回路モデル</source>
+        <translation>Circuit model</translation>
+    </message>
+    <message>
+        <source>カードをコピー</source>
+        <translation>Copy the card</translation>
+    </message>
+    <message>
+        <source>SPICE モデルカード (.model 行) をクリップボードにコピーする</source>
+        <translation>Copy the SPICE model card (the .model line) to the clipboard</translation>
+    </message>
+    <message>
+        <source>数値解から抽出した ngspice のダイオードのモデルカード。選択してコピーできる</source>
+        <translation>The ngspice diode model card extracted from the numerical solutions; it can be selected and copied</translation>
+    </message>
+    <message>
+        <source>計算を押すと、その接合の SPICE モデルカードを数値解から抽出し、ngspice で確かめてここに示す。</source>
+        <translation>Press Calculate: the junction&apos;s SPICE model card is extracted from its numerical solutions, checked in ngspice and shown here.</translation>
+    </message>
+    <message>
+        <source>Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² の接合のモデルカード（両側とも長い中性領域、空乏層内の再結合あり）。IS と N は理想領域 %4 〜 %5 V の当てはめ、TT は C_d/g_d（長い中性領域では τ/2）。</source>
+        <translation>Model card of the junction of Nd = %1 cm^-3, Na = %2 cm^-3, A = %3 mm² (long neutral regions on both sides, recombination in the depletion region). IS and N are fitted over the ideal region %4 to %5 V; TT is C_d/g_d (τ/2 for long neutral regions).</translation>
+    </message>
+    <message>
+        <source>ngspice で確かめられませんでした。カードは数値解だけから求めています: %1</source>
+        <translation>Could not check with ngspice; the card comes from the numerical solutions alone: %1</translation>
+    </message>
+    <message>
+        <source>数値の過渡解析が解けないため、蓄積時間は比べられません: %1</source>
+        <translation>The numerical transient could not be solved, so the storage times are not compared: %1</translation>
+    </message>
+    <message>
+        <source>回路モデルを抽出できません: %1</source>
+        <translation>Cannot extract the circuit model: %1</translation>
+    </message>
+    <message>
+        <source>表示中のカードとグラフは前の入力のものです。</source>
+        <translation>The card and charts shown are those of the previous inputs.</translation>
+    </message>
+    <message>
+        <source>降伏の掃引が収束しないため、カードに BV と IBV はありません: %1</source>
+        <translation>The breakdown sweep does not converge, so the card has no BV and IBV: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>余分な引数です: %1</source>
@@ -594,6 +641,36 @@ Started without arguments, or with only --scale and --language, it opens the win
     <message>
         <source>--transient の切り替え後の電源電圧 [V] (既定 -1)</source>
         <translation>source voltage after the switch of --transient [V] (default -1)</translation>
+    </message>
+    <message>
+        <source>--spice-model のファイル名が空です</source>
+        <translation>The file name of --spice-model is empty</translation>
+    </message>
+    <message>
+        <source>--spice: 数値の過渡解析が解けないため、蓄積時間の誤差は NAN です: %1
+</source>
+        <translation>--spice: the numerical transient could not be solved, so the storage time error is NAN: %1
+</translation>
+    </message>
+    <message>
+        <source>--spice: ngspice で確かめられませんでした (カードは出力します): %1
+</source>
+        <translation>--spice: could not check with ngspice (the card is still given): %1
+</translation>
+    </message>
+    <message>
+        <source>回路モデル: --values に SPICE モデルカードの spice_is などと、ngspice との誤差 spice_fit_*</source>
+        <translation>circuit model: --values gains the SPICE model card (spice_is and more) and the errors against ngspice (spice_fit_*)</translation>
+    </message>
+    <message>
+        <source>数値解から抽出した SPICE モデルカード (.model) を FILE に書く</source>
+        <translation>write the SPICE model card (.model) extracted from the numerical solutions to FILE</translation>
+    </message>
+    <message>
+        <source>--spice: 降伏の掃引が収束しないため、カードに BV と IBV はありません: %1
+</source>
+        <translation>--spice: the breakdown sweep does not converge, so the card has no BV and IBV: %1
+</translation>
     </message>
     <message>
         <source>--transient の直列抵抗 [Ω] (既定 1000)</source>
@@ -1156,6 +1233,66 @@ Each step calculates at once.</translation>
         <translation>The source voltage is the same before and after the switch: %1 V</translation>
     </message>
     <message>
+        <source>空乏層容量の当てはめには 3 点以上が要ります</source>
+        <translation>The depletion capacitance fit needs three points or more</translation>
+    </message>
+    <message>
+        <source>空乏層容量が正ではないため当てはめられません</source>
+        <translation>The depletion capacitance is not positive, so it cannot be fitted</translation>
+    </message>
+    <message>
+        <source>ngspice の出力 %1 の列の数が違います</source>
+        <translation>ngspice&apos;s output %1 has the wrong number of columns</translation>
+    </message>
+    <message>
+        <source>ngspice の出力 %1 が空です</source>
+        <translation>ngspice&apos;s output %1 is empty</translation>
+    </message>
+    <message>
+        <source>ngspice の出力 %1 の行が足りません</source>
+        <translation>ngspice&apos;s output %1 has too few rows</translation>
+    </message>
+    <message>
+        <source>XTI を求める温度がありません</source>
+        <translation>There is no temperature to fit XTI at</translation>
+    </message>
+    <message>
+        <source>順方向の容量がないため TT を求められません</source>
+        <translation>There is no forward capacitance, so TT cannot be fitted</translation>
+    </message>
+    <message>
+        <source>回路シミュレータ %1 が PATH に見つかりません (Debian パッケージ ngspice)</source>
+        <translation>The circuit simulator %1 is not on PATH (Debian package ngspice)</translation>
+    </message>
+    <message>
+        <source>ngspice の一時フォルダを作れません: %1</source>
+        <translation>Cannot make ngspice&apos;s temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>ngspice のネットリストを書けません: %1</source>
+        <translation>Cannot write ngspice&apos;s netlist: %1</translation>
+    </message>
+    <message>
+        <source>ngspice を起動できません: %1</source>
+        <translation>Cannot start ngspice: %1</translation>
+    </message>
+    <message>
+        <source>ngspice が %1 秒で終わらないため止めました</source>
+        <translation>ngspice did not finish within %1 s and was stopped</translation>
+    </message>
+    <message>
+        <source>ngspice が失敗しました: %1</source>
+        <translation>ngspice failed: %1</translation>
+    </message>
+    <message>
+        <source>ngspice が %1 を書きませんでした: %2</source>
+        <translation>ngspice did not write %1: %2</translation>
+    </message>
+    <message>
+        <source>順方向電流の点が 3 つに満たないため、IS と N を求められません</source>
+        <translation>Fewer than three forward currents, so IS and N cannot be fitted</translation>
+    </message>
+    <message>
         <source>--%1 は数です: &apos;%2&apos;</source>
         <translation>--%1 takes a number: &apos;%2&apos;</translation>
     </message>
@@ -1648,8 +1785,46 @@ Solid: the excess minority carriers of both neutral regions, q·A·∫(p − p0)
         <translation>t_s</translation>
     </message>
     <message>
-        <source>t_s + t_f/2</source>
-        <translation>t_s + t_f/2</translation>
+        <source>順方向の電流–電圧特性: 数値解と ngspice</source>
+        <translation>Forward current–voltage: numerical and ngspice</translation>
+    </message>
+    <message>
+        <source>実線: ドリフト拡散方程式の数値解。緑の点の間が理想領域: 高注入の手前で電流が 3 桁にわたり、局所理想係数が最も一定なところ。そこでの ln I の V への最小二乗直線が IS と N、その下に残る電流が ISR と NR、上での電圧のずれが RS。
+破線: そのモデルカードで ngspice が計算した直流の I–V。高注入（n → 2）は直列抵抗 RS で近似されるだけ。</source>
+        <translation>Solid: the drift–diffusion solution. Between the green points lies the ideal region: three decades of current below high injection where the local ideality factor is the most constant. The least-squares line of ln I on V there gives IS and N, the current left below it ISR and NR, the voltage lost above it RS.
+Dashed: the DC I–V ngspice computes with that model card. High injection (n → 2) is only approximated by the series resistance RS.</translation>
+    </message>
+    <message>
+        <source>容量–電圧特性（1 kHz）: 数値解と ngspice</source>
+        <translation>Capacitance–voltage (1 kHz): numerical and ngspice</translation>
+    </message>
+    <message>
+        <source>実線: 小信号解析の容量（1 kHz）。灰色の破線: そこから拡散容量 TT·G を引いた空乏層容量。これに CJO/(1 − V/VJ)^M を当てはめる（階段接合なら M = 1/2）。
+青の破線: ngspice の交流解析（1 kHz）の容量 C = −Im(i)/ω。逆方向の各電圧で求める。</source>
+        <translation>Solid: the small-signal capacitance (1 kHz). Grey dashed: the depletion capacitance, with the diffusion capacitance TT·G taken off, to which CJO/(1 − V/VJ)^M is fitted (M = 1/2 for an abrupt junction).
+Blue dashed: the capacitance C = −Im(i)/ω of ngspice&apos;s AC analysis (1 kHz) at each reverse voltage.</translation>
+    </message>
+    <message>
+        <source>スイッチングの過渡電流: 数値解と ngspice</source>
+        <translation>Switching transient current: numerical and ngspice</translation>
+    </message>
+    <message>
+        <source>電源 5 V → −1 V、抵抗 10 kΩ の回路で t = 0 に切り替える。実線: ドリフト拡散方程式の時間発展 (IDA)。
+破線: ngspice の過渡解析。電荷制御モデル Q = TT·I の蓄積時間は TT·ln(1 + I_F/I_R)。TT = τ/2 (C_d/g_d) を使うのは、長い中性領域の奥の少数キャリアが逆流せずに再結合するため: 蓄積電荷の TT = Q/I = τ では蓄積時間が 2 倍ほど長くなる。</source>
+        <translation>A source switched from 5 V to −1 V at t = 0 through 10 kΩ. Solid: the drift–diffusion equations in time (IDA).
+Dashed: ngspice&apos;s transient. The charge-control model Q = TT·I stores for TT·ln(1 + I_F/I_R). TT = τ/2 (C_d/g_d) is used because the minority carriers deep in a long neutral region recombine there instead of flowing back: the stored charge&apos;s TT = Q/I = τ makes the storage time about twice as long.</translation>
+    </message>
+    <message>
+        <source>数値解の電流</source>
+        <translation>numerical current</translation>
+    </message>
+    <message>
+        <source>ngspice の電流</source>
+        <translation>ngspice current</translation>
+    </message>
+    <message>
+        <source>理想領域の端</source>
+        <translation>ends of the ideal region</translation>
     </message>
     <message>
         <source>数値解の容量</source>
@@ -1874,6 +2049,18 @@ Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van 
     <message>
         <source>不純物密度 Na·Nd/(Na + Nd)</source>
         <translation>doping Na·Nd/(Na + Nd)</translation>
+    </message>
+    <message>
+        <source>空乏層容量 C − TT·G</source>
+        <translation>depletion capacitance C − TT·G</translation>
+    </message>
+    <message>
+        <source>ngspice の容量</source>
+        <translation>ngspice capacitance</translation>
+    </message>
+    <message>
+        <source>t_s + t_f/2</source>
+        <translation>t_s + t_f/2</translation>
     </message>
     <message>
         <source>t_rr</source>
@@ -2944,6 +3131,78 @@ Solid: the voltage where the solution&apos;s ionisation integral reaches 1 (van 
     <message>
         <source>電荷制御の蓄積電荷 τp·Ip + τn·In</source>
         <translation>Charge-control store τp·Ip + τn·In</translation>
+    </message>
+    <message>
+        <source>SPICE 飽和電流 IS</source>
+        <translation>SPICE saturation current IS</translation>
+    </message>
+    <message>
+        <source>SPICE 放出係数 N</source>
+        <translation>SPICE emission coefficient N</translation>
+    </message>
+    <message>
+        <source>SPICE 再結合電流 ISR</source>
+        <translation>SPICE recombination current ISR</translation>
+    </message>
+    <message>
+        <source>SPICE 再結合の放出係数 NR</source>
+        <translation>SPICE recombination emission coefficient NR</translation>
+    </message>
+    <message>
+        <source>SPICE 直列抵抗 RS</source>
+        <translation>SPICE series resistance RS</translation>
+    </message>
+    <message>
+        <source>SPICE ゼロバイアス接合容量 CJO</source>
+        <translation>SPICE zero-bias junction capacitance CJO</translation>
+    </message>
+    <message>
+        <source>SPICE 接合電位 VJ</source>
+        <translation>SPICE junction potential VJ</translation>
+    </message>
+    <message>
+        <source>SPICE 傾斜係数 M</source>
+        <translation>SPICE grading coefficient M</translation>
+    </message>
+    <message>
+        <source>SPICE 走行時間 TT</source>
+        <translation>SPICE transit time TT</translation>
+    </message>
+    <message>
+        <source>SPICE 降伏電圧 BV</source>
+        <translation>SPICE breakdown voltage BV</translation>
+    </message>
+    <message>
+        <source>SPICE 降伏電流 IBV</source>
+        <translation>SPICE breakdown current IBV</translation>
+    </message>
+    <message>
+        <source>SPICE 活性化エネルギー EG</source>
+        <translation>SPICE activation energy EG</translation>
+    </message>
+    <message>
+        <source>SPICE 飽和電流の温度指数 XTI</source>
+        <translation>SPICE saturation current temperature exponent XTI</translation>
+    </message>
+    <message>
+        <source>SPICE 順方向電流の誤差 (RMS)</source>
+        <translation>SPICE forward current error (RMS)</translation>
+    </message>
+    <message>
+        <source>SPICE 逆方向容量の誤差 (RMS)</source>
+        <translation>SPICE reverse capacitance error (RMS)</translation>
+    </message>
+    <message>
+        <source>SPICE 蓄積時間の誤差</source>
+        <translation>SPICE storage time error</translation>
+    </message>
+    <message>
+        <source>数値解の蓄積時間 t_s</source>
+        <translation>Numerical storage time t_s</translation>
+    </message>
+    <message>
+        <source>ngspice の蓄積時間 t_s</source>
+        <translation>ngspice storage time t_s</translation>
     </message>
     <message>
         <source>入射する光の強さ</source>

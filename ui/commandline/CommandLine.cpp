@@ -3,11 +3,13 @@
 #include "application/BandwellApplication.h"
 #include "BandwellError.h"
 #include "BreakdownValues.h"
+#include "CircuitModelValues.h"
 #include "commandline/BreakdownOptions.h"
 #include "commandline/CommandLineExport.h"
 #include "commandline/LightOptions.h"
 #include "commandline/ModelOptions.h"
 #include "commandline/SmallSignalOptions.h"
+#include "commandline/SpiceOptions.h"
 #include "commandline/SwitchingOptions.h"
 #include "ConditionValues.h"
 #include "application/ErrorBox.h"
@@ -99,6 +101,7 @@ public:
         smallSignal.AddTo(parser);
         breakdown.AddTo(parser);
         switching.AddTo(parser);
+        spice.AddTo(parser);
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
@@ -121,7 +124,7 @@ public:
         if (parser.isSet(scale) && !ScaleFromText(parser.value(scale))) return ScaleTextError(parser.value(scale));
         if (parser.isSet(scale))
             return QCoreApplication::translate("CommandLine", "--scale はウィンドウの表示倍率です。--values や --export とは使えません");
-        if (!parser.isSet(values) && !parser.isSet(exportTo))
+        if (!parser.isSet(values) && !parser.isSet(exportTo) && !spice.Requested(parser))
             return QCoreApplication::translate("CommandLine", "--values か --export DIR を指定してください");
         if (parser.isSet(format) && !parser.isSet(exportTo))
             return QCoreApplication::translate("CommandLine", "--format は --export と共に指定してください");
@@ -131,8 +134,9 @@ public:
         if (const QString error = smallSignal.Check(parser); !error.isEmpty()) return error;
         if (const QString error = breakdown.Check(parser); !error.isEmpty()) return error;
         if (const QString error = switching.Check(parser); !error.isEmpty()) return error;
+        if (const QString error = spice.Check(parser); !error.isEmpty()) return error;
         if (!parser.isSet(solve) && !light.Requested(parser) && !smallSignal.Requested(parser) &&
-            !switching.Requested(parser) &&
+            !switching.Requested(parser) && !spice.Requested(parser) &&
             (parser.isSet(lengthP) || parser.isSet(lengthN) || parser.isSet(idealDepletion)))
             return QCoreApplication::translate("CommandLine", "--length-p, --length-n, --ideal-depletion は --solve と共に指定してください");
         for (const QCommandLineOption* length : {&lengthP, &lengthN}) {
@@ -175,6 +179,7 @@ public:
     SmallSignalOptions smallSignal;
     BreakdownOptions breakdown;
     SwitchingOptions switching;
+    SpiceOptions spice;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "この説明を表示する")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QCoreApplication::translate("CommandLine", "バージョンを表示する")};
@@ -427,9 +432,30 @@ int RunCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
         }
         AppendNewValues(values, SwitchingValues(switching->Figures));
     }
+    std::optional<SpiceRun> spice;
+    if (options.spice.Requested(options.parser)) {
+        try {
+            spice = RunSpiceOptions(options.spice, options.parser, SolverInputs(options, model), model);
+        } catch (const BandwellError& error) {
+            return BadInput(err, error);
+        }
+        Print(err, spice->Note);
+        if (options.spice.Values(options.parser))
+            AppendNewValues(values, CircuitModelValues(spice->Extraction, spice->Check ? &*spice->Check : nullptr));
+    }
+    // The card is written before the window's files: an unwritable one
+    // leaves those unwritten.
+    if (spice && options.spice.CardFile(options.parser) != QString()) {
+        try {
+            SaveSpiceModel(options.spice.CardFile(options.parser), *spice);
+        } catch (const WriteError& error) {
+            Print(err, TranslatedMessage(error) + '\n');
+            return CommandLineStatus::WriteFailed;
+        }
+    }
     if (!options.parser.isSet(options.exportTo)) {
         PutConditionsFirst(options, conditions, values);
-        Print(out, ValueLines(values));
+        if (options.parser.isSet(options.values)) Print(out, ValueLines(values));
         return CommandLineStatus::Done;
     }
 
@@ -457,6 +483,8 @@ int RunCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
         if (smallSignal) AppendNewValues(values, SmallSignalValues(*smallSignal));
         if (breakdown) AppendNewValues(values, WithTranslatedNotes(BreakdownValues(breakdown->Analysis)));
         if (switching) AppendNewValues(values, SwitchingValues(switching->Figures));
+        if (spice && options.spice.Values(options.parser))
+            AppendNewValues(values, CircuitModelValues(spice->Extraction, spice->Check ? &*spice->Check : nullptr));
     } catch (const WriteError& error) {
         Print(err, TranslatedMessage(error) + '\n');
         return CommandLineStatus::WriteFailed;

@@ -489,3 +489,56 @@ const std::vector<AnalysisChartRow>& SwitchingPageCharts()
     };
     return charts;
 }
+
+const std::vector<AnalysisChartRow>& CircuitModelPageCharts()
+{
+    static const std::vector<AnalysisChartRow> charts = {
+        {"ChartCircuitModelCurrentVoltage",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "順方向の電流–電圧特性: 数値解と ngspice"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "実線: ドリフト拡散方程式の数値解。緑の点の間が理想領域: 高注入の手前で電流が 3 桁にわたり、局所理想係数が"
+                           "最も一定なところ。そこでの ln I の V への最小二乗直線が IS と N、その下に残る電流が ISR と NR、上での"
+                           "電圧のずれが RS。\n"
+                           "破線: そのモデルカードで ngspice が計算した直流の I–V。高注入（n → 2）は直列抵抗 RS で近似されるだけ。"),
+         {false, 0.0, 0.8, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, 1e-15, 1.0, 0.0, true, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電流 I\u3000[A]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"ngspice", false, Blue, 1, Qt::DashLine},
+          {"fit region", true, Lime, 1, Qt::SolidLine}},
+         "V", "V",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "数値解の電流"), "I", "A"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "ngspice の電流"), "I", "A"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "理想領域の端"), "I", "A"}}},
+        {"ChartCircuitModelCapacitanceVoltage",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "容量–電圧特性（1 kHz）: 数値解と ngspice"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "実線: 小信号解析の容量（1 kHz）。灰色の破線: そこから拡散容量 TT·G を引いた空乏層容量。これに "
+                           "CJO/(1 − V/VJ)^M を当てはめる（階段接合なら M = 1/2）。\n"
+                           "青の破線: ngspice の交流解析（1 kHz）の容量 C = −Im(i)/ω。逆方向の各電圧で求める。"),
+         {false, -10.0, 0.5, 0.01, false, AxisLabelPattern::FixedTwoToThree, VoltageTitle},
+         {true, 0.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "容量 C\u3000[pF]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine},
+          {"depletion part", false, Grey, 1, Qt::DashLine},
+          {"ngspice", false, Blue, 1, Qt::DashLine}},
+         "V", "V",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "数値解の容量"), "C", "pF"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "空乏層容量 C − TT·G"), "C", "pF"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "ngspice の容量"), "C", "pF"}}},
+        {"ChartCircuitModelSwitching",
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable", "スイッチングの過渡電流: 数値解と ngspice"),
+         QT_TRANSLATE_NOOP("RealDiodeCurveTable",
+                           "電源 5 V → −1 V、抵抗 10 kΩ の回路で t = 0 に切り替える。実線: ドリフト拡散方程式の時間発展 (IDA)。\n"
+                           "破線: ngspice の過渡解析。電荷制御モデル Q = TT·I の蓄積時間は TT·ln(1 + I_F/I_R)。TT = τ/2 "
+                           "(C_d/g_d) を使うのは、長い中性領域の奥の少数キャリアが逆流せずに再結合するため: 蓄積電荷の "
+                           "TT = Q/I = τ では蓄積時間が 2 倍ほど長くなる。"),
+         {false, 0.0, 100.0, 0.0, false, AxisLabelPattern::FixedOneToThree,
+          QT_TRANSLATE_NOOP("ChartPanels", "時間 t\u3000[\u03BCs]")},
+         {true, -1.0, 1.0, 0.0, false, AxisLabelPattern::Scientific, QT_TRANSLATE_NOOP("ChartPanels", "電流 i\u3000[mA]")},
+         NoAxis,
+         false,
+         {{"numerical", false, Red, 2, Qt::SolidLine}, {"ngspice", false, Blue, 1, Qt::DashLine}},
+         "t", "\u03BCs",
+         {{QT_TRANSLATE_NOOP("RealDiodeCurveTable", "数値解の電流"), "i", "mA"}, {QT_TRANSLATE_NOOP("RealDiodeCurveTable", "ngspice の電流"), "i", "mA"}}},
+    };
+    return charts;
+}

@@ -49,3 +49,6 @@ const std::vector<AnalysisChartRow>& BreakdownPageCharts();
 // "光": the four charts of the solar cell under light beside the ideal
 // diode, in the order of SolarCellChart (SolarCellCharts.h).
 const std::vector<AnalysisChartRow>& LightPageCharts();
+// "回路モデル": the three charts of the circuit model's check, ngspice over
+// the numerical curves, in the order of CircuitModelChart (CircuitModelRun.h).
+const std::vector<AnalysisChartRow>& CircuitModelPageCharts();

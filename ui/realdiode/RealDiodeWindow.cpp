@@ -4,6 +4,7 @@
 #include "fonts/JapaneseFont.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/BreakdownPage.h"
+#include "realdiode/CircuitModelPage.h"
 #include "realdiode/LightPage.h"
 #include "realdiode/SmallSignalPage.h"
 #include "realdiode/SwitchingPage.h"
@@ -78,6 +79,8 @@ TFormRealDiode::TFormRealDiode(QWidget* parent) : QWidget(parent, Qt::Window)
     AddPage(breakdown_);
     light_ = new LightPage(tabs_);
     AddPage(light_);
+    circuitModel_ = new CircuitModelPage(tabs_);
+    AddPage(circuitModel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

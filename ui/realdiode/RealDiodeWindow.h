@@ -14,13 +14,14 @@ class DirectCurrentPage;
 class LightPage;
 class QTabWidget;
 class BreakdownPage;
+class CircuitModelPage;
 class SmallSignalPage;
 class SwitchingPage;
 
 // "実際の接合（数値解）": the real junction for the inputs of the last completed
 // calculation, one analysis to a page (AnalysisPage.h): "直流"
-// (DirectCurrentPage.h), "小信号" (SmallSignalPage.h), "過渡" (SwitchingPage.h), "降伏" (BreakdownPage.h) and "光"
-// (LightPage.h). While there is a
+// (DirectCurrentPage.h), "小信号" (SmallSignalPage.h), "過渡" (SwitchingPage.h), "降伏" (BreakdownPage.h), "光"
+// (LightPage.h) and "回路モデル" (CircuitModelPage.h). While there is a
 // single page its tab is not shown. A top-level window that only hides when closed and never keeps the
 // program running; RealDiodeLink, the main window's follower, feeds it.
 class TFormRealDiode : public QWidget {
@@ -49,6 +50,7 @@ public:
     SwitchingPage& Switching() const { return *switching_; }
     BreakdownPage& Breakdown() const { return *breakdown_; }
     LightPage& Light() const { return *light_; }
+    CircuitModelPage& CircuitModel() const { return *circuitModel_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -64,4 +66,5 @@ private:
     SwitchingPage* switching_ = nullptr;
     BreakdownPage* breakdown_ = nullptr;
     LightPage* light_ = nullptr;
+    CircuitModelPage* circuitModel_ = nullptr;
 };

@@ -3,10 +3,11 @@
 // page without one), and once its solution is drawn the whole screen taken
 // with ImageMagick's import (run under Xvfb). The light page takes the lit
 // side and the lengths of the two sides in µm (0: five diffusion lengths).
-// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | switching | breakdown | light p|n WP WN]
+// Usage: realdiode_shots DONOR ACCEPTOR BIAS OUT.png [small-signal | switching | breakdown | circuit-model | light p|n WP WN]
 #include "window/Bandwell.h"
 #include "application/BandwellApplication.h"
 #include "realdiode/BreakdownPage.h"
+#include "realdiode/CircuitModelPage.h"
 #include "realdiode/DirectCurrentPage.h"
 #include "realdiode/LightPage.h"
 #include "realdiode/RealDiodeLink.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     BandwellApplication app(argc, argv);
     const QByteArray page = argc >= 6 ? QByteArray(argv[5]) : QByteArray();
     const bool light = argc == 9 && page == "light";
-    const bool named = argc == 6 && (page == "small-signal" || page == "switching" || page == "breakdown");
+    const bool named = argc == 6 && (page == "small-signal" || page == "switching" || page == "breakdown" ||
+                                      page == "circuit-model");
     if (argc != 5 && !named && !light) return 2;
     TFormBandwell window;
     window.show();
@@ -57,6 +59,10 @@ int main(int argc, char** argv)
         BreakdownPage& shown = real.Breakdown();
         real.Pages().setCurrentWidget(&shown);
         if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 120000)) return 1;
+    } else if (page == "circuit-model") {
+        CircuitModelPage& shown = real.CircuitModel();
+        real.Pages().setCurrentWidget(&shown);
+        if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;
     } else {
         DirectCurrentPage& shown = real.DirectCurrent();
         if (!QTest::qWaitFor([&] { return shown.Shown() && !shown.Solving().Busy(); }, 60000)) return 1;

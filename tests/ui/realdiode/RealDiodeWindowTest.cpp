@@ -253,15 +253,16 @@ private slots:
         QVERIFY(!Window().parentWidget());
         QCOMPARE(Window().windowTitle(), QStringLiteral("実際の接合（数値解）"));
         QVERIFY(!Window().testAttribute(Qt::WA_QuitOnClose));
-        // DC first and shown, small signal, switching, breakdown and light
-        // beside it (their own suites).
-        QCOMPARE(Window().Pages().count(), 5);
+        // DC first and shown, small signal, switching, breakdown, light and the circuit
+        // model beside it (their own suites).
+        QCOMPARE(Window().Pages().count(), 6);
         QCOMPARE(Window().Pages().widget(0), &Real());
         QCOMPARE(Window().Pages().tabText(0), QStringLiteral("直流"));
         QCOMPARE(Window().Pages().tabText(1), QStringLiteral("小信号"));
         QCOMPARE(Window().Pages().tabText(2), QStringLiteral("過渡"));
         QCOMPARE(Window().Pages().tabText(3), QStringLiteral("降伏"));
         QCOMPARE(Window().Pages().tabText(4), QStringLiteral("光"));
+        QCOMPARE(Window().Pages().tabText(5), QStringLiteral("回路モデル"));
         QVERIFY(Real().isVisible());
         QVERIFY(Window().Pages().tabBar()->isVisible());
         // Before any run: placeholders and empty charts, nothing solving.

@@ -131,7 +131,7 @@ private slots:
     void init() { OpenMainWindow(); }
     void cleanup() { CloseMainWindow(); }
 
-    // The second tab, after 直流; before any run its placeholders, empty
+    // The second tab, after 直流 (the circuit model follows); before any run its placeholders, empty
     // charts that explain themselves, and 1 kHz.
     void aTabBesideTheDcPage()
     {
