@@ -27,12 +27,17 @@ constexpr double SteepLogSlope = 25.0;
 // Voltage steps below the knee: the estimated breakdown voltage over this.
 constexpr double VoltageStepsToKnee = 25.0;
 // The mesh is refined once per this much of the highest reverse bias the
-// sweep reaches (Prepare). The symmetric 1E15 junction (436 V) gives BV within
-// 0.04 % and the integral's BV within 0.01 % on the unrefined mesh of what
-// the mesh refined twice gives, in less than half the time; at about 490 V
-// per refinement the scarce carrier underflows (the 1E14 junction without
-// ionisation stalls at 1963 V on a mesh refined four times).
-constexpr double HighVoltage = 450.0;  // V
+// sweep reaches at 300 K (Prepare). The symmetric 1E15 junction (436 V)
+// gives BV within 0.04 % and the integral's BV within 0.01 % on the unrefined
+// mesh of what the mesh refined twice gives, in less than half the time; at
+// about 490 V per refinement the scarce carrier underflows (the 1E14
+// junction without ionisation stalls at 1963 V on a mesh refined four
+// times). What limits a cell is its drop in units of Vt (some 17000 Vt
+// here), so the voltage per refinement scales with the temperature: at 77 K
+// the unrefined mesh of the symmetric 1E15 junction (335 V, 50000 Vt) left
+// Newton's method creeping on the scarce carrier's quasi-Fermi potential
+// at 327 V, and the 1E15 p⁺n junction stalled at 161 V of its 198 V.
+constexpr double HighVoltage = 450.0;  // V at ReferenceTemperature
 // The ionisation integral is sought to this.
 constexpr double IntegralTolerance = 1e-3;
 
@@ -125,7 +130,8 @@ Junction Prepare(const BreakdownInputs& in)
     // below that. Without ionisation nothing stops the sweep before the
     // bias limit.
     const double highest = in.ImpactIonisation ? estimate : in.MaximumReverseBias;
-    settings.MeshRefinement = highest > HighVoltage ? static_cast<int>(std::ceil(highest / HighVoltage)) : 1;
+    const double perRefinement = HighVoltage * in.Conditions.Temperature / ReferenceTemperature;  // V
+    settings.MeshRefinement = highest > perRefinement ? static_cast<int>(std::ceil(highest / perRefinement)) : 1;
     return {std::move(plain), std::move(generating), settings, coefficients, estimate, reach};
 }
 
