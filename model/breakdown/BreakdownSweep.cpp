@@ -33,7 +33,9 @@ constexpr double VoltageStepsToKnee = 25.0;
 // about 490 V per refinement the scarce carrier underflows (the 1E14
 // junction without ionisation stalls at 1963 V on a mesh refined four
 // times). What limits a cell is its drop in units of Vt (some 17000 Vt
-// here), so the voltage per refinement scales with the temperature: at 77 K
+// here), so below 300 K the voltage per refinement falls with the
+// temperature (above it, where a cell's drop is fewer Vt, the mesh stays as
+// fine as at 300 K, which the accuracy above was measured on): at 77 K
 // the unrefined mesh of the symmetric 1E15 junction (335 V, 50000 Vt) left
 // Newton's method creeping on the scarce carrier's quasi-Fermi potential
 // at 327 V, and the 1E15 p⁺n junction stalled at 161 V of its 198 V.
@@ -130,7 +132,7 @@ Junction Prepare(const BreakdownInputs& in)
     // below that. Without ionisation nothing stops the sweep before the
     // bias limit.
     const double highest = in.ImpactIonisation ? estimate : in.MaximumReverseBias;
-    const double perRefinement = HighVoltage * in.Conditions.Temperature / ReferenceTemperature;  // V
+    const double perRefinement = HighVoltage * std::min(1.0, in.Conditions.Temperature / ReferenceTemperature);  // V
     settings.MeshRefinement = highest > perRefinement ? static_cast<int>(std::ceil(highest / perRefinement)) : 1;
     return {std::move(plain), std::move(generating), settings, coefficients, estimate, reach};
 }
