@@ -233,7 +233,16 @@ BreakdownResult SweepToBreakdown(const BreakdownInputs& in)
         try {
             solver.MoveTo(-next);
         } catch (const ConvergenceError&) {
-            break;  // past the knee: the driven current takes over from the last solution
+            // Past the knee: the driven current takes over from the solver's
+            // last solution. The step's shorter steps that converged have
+            // moved it beyond the last point: that solution is recorded and
+            // the current is driven from it. At 77 K the 1E15 junction's
+            // current is 2e-38 A at 322 V and 1e-34 A at 335 V, the
+            // avalanche's onset; a driven current of 4e-38 A from the solver
+            // at 335 V would send Newton's method 13 V back, which it never
+            // reaches.
+            if (-solver.Bias() > v) record();
+            break;
         }
         v = next;
         record();
