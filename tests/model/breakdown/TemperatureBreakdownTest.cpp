@@ -3,10 +3,10 @@
 // approximation's triangle at the same temperature (the test's own
 // quadrature of the hole form), the solution's own field there gives an
 // integral of 1, and the sweep reaches the end current. At 77 K a reverse
-// bias spans four times as many thermal voltages as at 300 K and the dark
-// current is some 1e-34 A: the avalanche multiplies it by 1e33 within
-// millivolts of the breakdown voltage, and every solution on the way must
-// still converge.
+// bias spans four times as many thermal voltages as at 300 K and the
+// reverse current below the knee is some 1e-38 A: the avalanche multiplies
+// it by 1e37 within a volt of the breakdown voltage, and every solution on
+// the way must still converge.
 #include "BreakdownFixture.h"
 
 namespace {
