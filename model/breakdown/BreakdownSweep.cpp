@@ -27,12 +27,19 @@ constexpr double SteepLogSlope = 25.0;
 // Voltage steps below the knee: the estimated breakdown voltage over this.
 constexpr double VoltageStepsToKnee = 25.0;
 // The mesh is refined once per this much of the highest reverse bias the
-// sweep reaches (Prepare). The symmetric 1E15 junction (436 V) gives BV within
-// 0.04 % and the integral's BV within 0.01 % on the unrefined mesh of what
-// the mesh refined twice gives, in less than half the time; at about 490 V
-// per refinement the scarce carrier underflows (the 1E14 junction without
-// ionisation stalls at 1963 V on a mesh refined four times).
-constexpr double HighVoltage = 450.0;  // V
+// sweep reaches at 300 K (Prepare). The symmetric 1E15 junction (436 V)
+// gives BV within 0.04 % and the integral's BV within 0.01 % on the unrefined
+// mesh of what the mesh refined twice gives, in less than half the time; at
+// about 490 V per refinement the scarce carrier underflows (the 1E14
+// junction without ionisation stalls at 1963 V on a mesh refined four
+// times). What limits a cell is its drop in units of Vt (some 17000 Vt
+// here), so below 300 K the voltage per refinement falls with the
+// temperature (above it, where a cell's drop is fewer Vt, the mesh stays as
+// fine as at 300 K, which the accuracy above was measured on): at 77 K
+// the unrefined mesh of the symmetric 1E15 junction (335 V, 50000 Vt) left
+// Newton's method creeping on the scarce carrier's quasi-Fermi potential
+// at 327 V, and the 1E15 p⁺n junction stalled at 161 V of its 198 V.
+constexpr double HighVoltage = 450.0;  // V at ReferenceTemperature
 // The ionisation integral is sought to this.
 constexpr double IntegralTolerance = 1e-3;
 
@@ -125,7 +132,8 @@ Junction Prepare(const BreakdownInputs& in)
     // below that. Without ionisation nothing stops the sweep before the
     // bias limit.
     const double highest = in.ImpactIonisation ? estimate : in.MaximumReverseBias;
-    settings.MeshRefinement = highest > HighVoltage ? static_cast<int>(std::ceil(highest / HighVoltage)) : 1;
+    const double perRefinement = HighVoltage * std::min(1.0, in.Conditions.Temperature / ReferenceTemperature);  // V
+    settings.MeshRefinement = highest > perRefinement ? static_cast<int>(std::ceil(highest / perRefinement)) : 1;
     return {std::move(plain), std::move(generating), settings, coefficients, estimate, reach};
 }
 
@@ -225,7 +233,16 @@ BreakdownResult SweepToBreakdown(const BreakdownInputs& in)
         try {
             solver.MoveTo(-next);
         } catch (const ConvergenceError&) {
-            break;  // past the knee: the driven current takes over from the last solution
+            // Past the knee: the driven current takes over from the solver's
+            // last solution. The step's shorter steps that converged have
+            // moved it beyond the last point: that solution is recorded and
+            // the current is driven from it. At 77 K the 1E15 junction's
+            // current is 2e-38 A at 322 V and 1e-34 A at 335 V, the
+            // avalanche's onset; a driven current of 4e-38 A from the solver
+            // at 335 V would send Newton's method 13 V back, which it never
+            // reaches.
+            if (-solver.Bias() > v) record();
+            break;
         }
         v = next;
         record();
