@@ -242,6 +242,9 @@ BreakdownResult SweepToBreakdown(const BreakdownInputs& in)
             // at 335 V would send Newton's method 13 V back, which it never
             // reaches.
             if (-solver.Bias() > v) record();
+            // A sweep that never left 0 V has no knee to drive through: its
+            // failure is the result, never an empty curve with no breakdown.
+            if (r.Curve.empty()) throw;
             break;
         }
         v = next;

@@ -48,4 +48,21 @@ INSTANTIATE_TEST_SUITE_P(Silicon, BreakdownAcrossTemperature,
                          testing::Values(Case{77, 1e15, 1e15}, Case{150, 1e15, 1e15}, Case{300, 1e15, 1e15},
                                          Case{150, 1e15, 1e16}, Case{150, 1e16, 1e15}));
 
+// A one-sided junction at 77 K whose solution does not converge beyond its
+// first voltage step: the sweep says so, and never hands back a curve without
+// a single point and a breakdown voltage of NaN as though the junction had
+// none.
+TEST(BreakdownAcrossTemperature, SweepThatNeverLeavesZeroVoltsFails)
+{
+    BreakdownInputs in = Junction(1e16, 1e15);
+    in.Conditions.Temperature = 77;
+    try {
+        const BreakdownResult r = SweepToBreakdown(in);
+        EXPECT_FALSE(r.Curve.empty());
+        EXPECT_FALSE(std::isnan(r.BreakdownVoltage));
+    } catch (const ConvergenceError& error) {
+        EXPECT_NE(std::string(error.what()), std::string());
+    }
+}
+
 }  // namespace
