@@ -167,7 +167,7 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     }
 
     // The source in the equations' units (Vt), as every potential there.
-    TransientEquations equations(j, start.RecombinationVolume, rho, circuit.SourceBefore / j.ThermalVoltage,
+    TransientEquations equations(j, inputs, rho, circuit.SourceBefore / j.ThermalVoltage,
                                  circuit.SourceAfter / j.ThermalVoltage, rise);
     Ida ida;
     Check(SUNContext_Create(nullptr, &ida.context), "context");
