@@ -1296,6 +1296,10 @@ Each step calculates at once.</translation>
         <source>--%1 は数です: &apos;%2&apos;</source>
         <translation>--%1 takes a number: &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>過渡解析: 長い方の寿命の %1 倍 (%2 s) を過ぎても電流 %3 A が定常値 %4 A に落ち着きませんでした</source>
+        <translation>Transient: after %1 times the longer lifetime (%2 s) the current %3 A has not settled to its steady value %4 A</translation>
+    </message>
 </context>
 <context>
     <name>ModelsGroup</name>

@@ -167,7 +167,7 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
     }
 
     // The source in the equations' units (Vt), as every potential there.
-    TransientEquations equations(j, start.RecombinationVolume, rho, circuit.SourceBefore / j.ThermalVoltage,
+    TransientEquations equations(j, inputs, rho, circuit.SourceBefore / j.ThermalVoltage,
                                  circuit.SourceAfter / j.ThermalVoltage, rise);
     Ida ida;
     Check(SUNContext_Create(nullptr, &ida.context), "context");
@@ -299,7 +299,14 @@ TransientRun RunTransient(const DriftDiffusionInputs& inputs, const SwitchingCir
             run.Cancelled = true;
             break;
         }
-        if (flag == IDA_TSTOP_RETURN) throw StepFailure(s.Time);
+        // Every step converged but the current is still off the steady one:
+        // told apart from a failed step, whose cure differs.
+        if (flag == IDA_TSTOP_RETURN)
+            throw BandwellError(
+                BANDWELL_TRANSLATABLE("Messages",
+                                      "過渡解析: 長い方の寿命の %1 倍 (%2 s) を過ぎても電流 %3 A が定常値 %4 A に落ち着きませんでした"),
+                {FormatNumberText(settings.MaximumLifetimes), FormatNumberText(s.Time), FormatNumberText(s.Current),
+                 FormatNumberText(run.FinalCurrent)});
     }
     IDAGetNumSteps(ida.memory, &run.Steps);
     IDAGetNumNonlinSolvIters(ida.memory, &run.NewtonIterations);

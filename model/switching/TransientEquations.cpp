@@ -1,6 +1,7 @@
 #include "TransientEquations.h"
 
 #include "Bernoulli.h"
+#include "DriftDiffusionInputs.h"
 #include "MassMatrix.h"
 #include "ScaledJunction.h"
 
@@ -56,15 +57,24 @@ ContactCell ContactCellFluxes(const ScaledJunction& j, const double* y)
 
 }  // namespace
 
-TransientEquations::TransientEquations(const ScaledJunction& junction, std::vector<double> recombinationVolume,
-                                       double rho, double before, double after, double rise)
-    : junction_(junction), volume_(std::move(recombinationVolume)), rho_(rho), before_(before), after_(after),
-      rise_(rise), size_(UnknownsPerNode * junction.Nodes()), offsets_(size_), residual_(size_),
-      jacobian_(size_, ::LowerBands, ::UpperBands)
+TransientEquations::TransientEquations(const ScaledJunction& junction, const DriftDiffusionInputs& inputs, double rho,
+                                       double before, double after, double rise)
+    : junction_(junction), inputs_(inputs), volume_(RecombinationVolumes(junction, inputs, 0.0)), volumeContact_(0.0),
+      rho_(rho), before_(before), after_(after), rise_(rise), size_(UnknownsPerNode * junction.Nodes()),
+      offsets_(size_), residual_(size_), jacobian_(size_, ::LowerBands, ::UpperBands)
 {
     const DiscreteState state = StateAt(0.0);
     follows_.resize(size_);
     for (int k = 0; k < size_; ++k) follows_[k] = FollowsBias(state, k);
+}
+
+DiscreteState TransientEquations::StateAt(double contact)
+{
+    if (inputs_.Recombination != RecombinationRegion::Everywhere && contact != volumeContact_) {
+        volume_ = RecombinationVolumes(junction_, inputs_, contact * junction_.ThermalVoltage);
+        volumeContact_ = contact;
+    }
+    return DiscreteState{junction_, volume_, contact};
 }
 
 double TransientEquations::Source(double t) const

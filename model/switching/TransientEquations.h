@@ -7,6 +7,7 @@
 
 #include <vector>
 
+struct DriftDiffusionInputs;
 struct ScaledJunction;
 
 // Where a node's unknown sits in the unknowns y of TransientEquations: y[0]
@@ -42,13 +43,20 @@ public:
     static constexpr int UpperBands = 6;             // the circuit's row reaches φp of node 1
 
     // The source steps from `before` to `after` (units of Vt) as a half
-    // cosine over −rise/2 … rise/2.
-    TransientEquations(const ScaledJunction& junction, std::vector<double> recombinationVolume, double rho,
-                       double before, double after, double rise);
+    // cosine over −rise/2 … rise/2. `inputs` choose where the junction
+    // recombines (and must outlive the equations).
+    TransientEquations(const ScaledJunction& junction, const DriftDiffusionInputs& inputs, double rho, double before,
+                       double after, double rise);
 
     int Size() const { return size_ + 1; }
     double Source(double t) const;  // λ(t)
-    DiscreteState StateAt(double contact) const { return DiscreteState{junction_, volume_, contact}; }
+    // The discrete state at the contact potential `contact` (kept until the
+    // next call). Where the depletion region does not recombine its extent
+    // follows the contact's potential, as in the steady solver (outside the
+    // Jacobian): with the extent of the start the reverse-biased run would
+    // go on generating between the forward and the reverse depletion edges
+    // and settle far above the steady reverse current it must reach.
+    DiscreteState StateAt(double contact);
     // The solver's unknowns from y (kept until the next call).
     const std::vector<double>& Offsets(const double* y);
     // y from the solver's unknowns at the contact potential `contact`.
@@ -68,7 +76,9 @@ public:
 
 private:
     const ScaledJunction& junction_;
+    const DriftDiffusionInputs& inputs_;
     std::vector<double> volume_;
+    double volumeContact_;  // the contact potential volume_ belongs to
     double rho_, before_, after_, rise_;
     int size_;
     std::vector<char> follows_;

@@ -56,28 +56,37 @@ TEST(CircuitModelRoundTripTest, ForwardCurrentAndReverseCapacitanceComeBackFromN
 }
 
 // The storage time of the charge-control model with the card's TT against
-// the drift–diffusion transient. On p⁺n 1E16/1E15 cm⁻³ with recombination
-// everywhere, where the switching transient converges (on the junction
-// above, or without recombination in the depletion region, IDA stops
-// before the run settles).
+// the drift–diffusion transient, on the ideal junction above and on p⁺n
+// 1E16/1E15 cm⁻³ with recombination everywhere (the depletion region's
+// recombination current a part of the forward current the card's N and ISR
+// fit, and a store of lower doping).
 TEST(CircuitModelRoundTripTest, StorageTimeOfNgspiceIsWithinAFifthOfTheNumerical)
 {
-    CircuitModelRequest request = IdealJunction();
-    request.DonorDensity = 1e21;
-    request.AcceptorDensity = 1e22;
-    request.Recombination = RecombinationRegion::Everywhere;
-    request.Breakdown = false;
-    const CircuitModelExtraction e = ExtractCircuitModel(request);
-    const NumericalSwitching switching = RunCheckSwitching(e);
-    ASSERT_TRUE(switching.Figures) << (switching.Failure ? switching.Failure->Message() : "");
-    const CircuitModelCheck check = CheckWithSpice(e, switching, Ngspice());
-    EXPECT_LT(std::fabs(check.StorageTimeError), 20.0) << check.Spice.StorageTime << " s against "
-                                                     << switching.Figures->StorageTime << " s";
-    // The charge-control estimate with the stored charge's Q/I = τ instead
-    // (the other slope) misses by far more: the card's choice matters.
-    const SwitchingFigures& f = *switching.Figures;
-    const double withStoredCharge = f.StoredCharge / f.ForwardCurrent * std::log1p(f.ForwardCurrent / f.ReverseCurrent);
-    EXPECT_GT(withStoredCharge / f.StorageTime - 1, 0.3);
+    CircuitModelRequest lighter = IdealJunction();
+    lighter.DonorDensity = 1e21;
+    lighter.AcceptorDensity = 1e22;
+    lighter.Recombination = RecombinationRegion::Everywhere;
+    lighter.Breakdown = false;
+    const struct {
+        const char* name;
+        CircuitModelExtraction extraction;
+    } cases[] = {{"p+n 1E18/1E17, ideal", IdealExtraction()},
+                 {"p+n 1E16/1E15, recombination everywhere", ExtractCircuitModel(lighter)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CircuitModelExtraction& e = c.extraction;
+        const NumericalSwitching switching = RunCheckSwitching(e);
+        ASSERT_TRUE(switching.Figures) << (switching.Failure ? switching.Failure->Message() : "");
+        const CircuitModelCheck check = CheckWithSpice(e, switching, Ngspice());
+        EXPECT_LT(std::fabs(check.StorageTimeError), 20.0) << check.Spice.StorageTime << " s against "
+                                                         << switching.Figures->StorageTime << " s";
+        // The charge-control estimate with the stored charge's Q/I = τ instead
+        // (the other slope) misses by far more: the card's choice matters.
+        const SwitchingFigures& f = *switching.Figures;
+        const double withStoredCharge =
+            f.StoredCharge / f.ForwardCurrent * std::log1p(f.ForwardCurrent / f.ReverseCurrent);
+        EXPECT_GT(withStoredCharge / f.StorageTime - 1, 0.3);
+    }
 }
 
 // What the runner reports when ngspice cannot give the curves: a missing

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -64,5 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(JunctionCase{"silicon_default", DefaultJunction, {1.0, -1.0, 1000.0}},
                     JunctionCase{"silicon_default", DefaultJunction, {1.0, -2.0, 2000.0}},
                     JunctionCase{"silicon_pplus_n", [] { return OneSided(); }, {2.0, -3.0, 1000.0}}));
+
+// A run whose steps all converge but whose current has not settled by the
+// last lifetime allowed (here before the least length of a run) says so, with
+// both currents, instead of blaming a time step.
+TEST(SwitchingUnsettledTest, RunStoppedBeforeSettlingNamesTheCurrents)
+{
+    TransientSettings settings;
+    settings.MaximumLifetimes = settings.MinimumLifetimes / 2;
+    std::string message;
+    try {
+        RunTransient(DefaultJunction(), SwitchingCircuit{}, settings);
+    } catch (const BandwellError& error) {
+        message = error.Message();
+    }
+    EXPECT_NE(message.find("落ち着きません"), std::string::npos) << message;
+    EXPECT_EQ(message.find("時間刻み"), std::string::npos) << message;
+}
 
 }  // namespace
