@@ -56,6 +56,7 @@ stage_done "Sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:abort_on_error=0:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/leaks.supp":print_suppressions=0:use_tls=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+BANDWELL_TEST_TIME_SCALE=10 \
   ctest --test-dir build-sanitize -L 'model|ui' -j"$jobs" --output-on-failure
 stage_done "Sanitizer tests"
 

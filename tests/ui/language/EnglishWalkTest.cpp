@@ -25,6 +25,7 @@
 #include "realdiode/RealDiodeWindow.h"
 #include "CutTexts.h"
 #include "RealDiodePages.h"
+#include "TestTimeScale.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -44,7 +45,7 @@
 
 namespace {
 
-constexpr int SolveTimeout = 60000;
+const int SolveTimeout = ScaledTimeout(60000);
 
 // Words that stay Japanese in English, wherever they stand, and why: the
 // language menu is named and lists each language in both languages, so that
