@@ -39,6 +39,10 @@ constexpr int QuickIterations = 4;
 // its iterations.
 constexpr int RunawayIterations = 3;
 
+// How far (in units of Vt) a predicted carrier density's logarithm may lie
+// beyond the last solution's and the secant's (Predict).
+constexpr double PredictionSlack = 1.0;
+
 // Switching the generation on in steps: each step multiplies its share by at
 // most e^this (halved where Newton's method needs it, as the bias steps are).
 constexpr double GenerationShareStep = 8.0;
@@ -242,9 +246,11 @@ std::vector<double> DriftDiffusionSolver::Predict(double bias) const
         // that starts too high by only one Vt per iteration (a reverse step
         // of 17 V took 20 to 40 iterations). Each predicted ln n = ψ − φn and
         // ln p = φp − ψ is kept between the last solution's and the secant's
-        // through the last two. Elsewhere the parabola is the better guess
-        // (a sweep from −1 V into forward bias takes 20 % more iterations
-        // with the limit).
+        // through the last two, give or take PredictionSlack, which leaves
+        // the parabola's curvature where it is smooth (without the slack, the
+        // capacitance's and the lit junction's sweeps took some 8 % longer).
+        // Elsewhere the parabola alone is the better guess (a sweep from
+        // −1 V into forward bias takes 20 % more iterations with the limit).
         if (!(bias < v0 && v0 < v1 && v1 <= 0.0)) return guess;
         const double t = (bias - v0) / (v0 - v1);
         for (std::size_t i = 0; i < guess.size(); i += UnknownsPerNode) {
@@ -252,7 +258,8 @@ std::vector<double> DriftDiffusionSolver::Predict(double bias) const
                 const double last = sign * (unknowns_[i] - unknowns_[i + carrier]);
                 const double secant = last + t * (last - sign * (u1[i] - u1[i + carrier]));
                 const double predicted = sign * (guess[i] - guess[i + carrier]);
-                const double limited = std::clamp(predicted, std::min(last, secant), std::max(last, secant));
+                const double limited = std::clamp(predicted, std::min(last, secant) - PredictionSlack,
+                                                  std::max(last, secant) + PredictionSlack);
                 guess[i + carrier] = guess[i] - sign * limited;
             }
         }
