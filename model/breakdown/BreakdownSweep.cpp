@@ -40,6 +40,11 @@ constexpr double VoltageStepsToKnee = 25.0;
 // Newton's method creeping on the scarce carrier's quasi-Fermi potential
 // at 327 V, and the 1E15 p⁺n junction stalled at 161 V of its 198 V.
 constexpr double HighVoltage = 450.0;  // V at ReferenceTemperature
+// The solution without generation at a point of the curve starts from the
+// generating solution there, which converges in a few iterations below the
+// knee; where the multiplication has moved it too far, Newton's method gives
+// up after this many and the continuation from the last point takes over.
+constexpr int ReferenceStartIterations = 10;
 // The ionisation integral is sought to this.
 constexpr double IntegralTolerance = 1e-3;
 
@@ -220,7 +225,11 @@ BreakdownResult SweepToBreakdown(const BreakdownInputs& in)
     r.EmpiricalBreakdownVoltage = EmpiricalBreakdownVoltage(constants.BandGap, lighter);
 
     DriftDiffusionSolver solver(junction.generating, junction.settings);
+    // The generating solution at each point: where the multiplication is
+    // close to 1 it lies next to the solution without generation.
+    std::vector<std::vector<double>> generatingSolutions;
     auto record = [&] {
+        generatingSolutions.push_back(solver.Unknowns());
         r.Curve.push_back({-solver.Bias(), -solver.Current(), NaN, PeakField(solver),
                            GeneratedCurrent(solver, ionisation, q, area), GeneratedCurrent(solver, tunnelling, q, area)});
     };
@@ -282,10 +291,19 @@ BreakdownResult SweepToBreakdown(const BreakdownInputs& in)
     // The same junction without generation at the same voltages: the
     // multiplication and the ionisation integral of its field.
     DriftDiffusionSolver reference(junction.plain, junction.settings);
+    // The multiplication only grows along the curve: past the first point
+    // where the generating solution is too far, every later one is too.
+    bool startsNear = true;
+    auto moveReference = [&](std::size_t point) {
+        const double bias = -r.Curve[point].ReverseVoltage;
+        startsNear = startsNear && reference.MoveToFrom(bias, generatingSolutions[point], ReferenceStartIterations);
+        if (!startsNear) reference.MoveTo(bias);
+    };
     double lastIntegral = 0.0;
     double lastVoltage = 0.0;
-    for (BreakdownPoint& p : r.Curve) {
-        reference.MoveTo(-p.ReverseVoltage);
+    for (std::size_t k = 0; k < r.Curve.size(); ++k) {
+        BreakdownPoint& p = r.Curve[k];
+        moveReference(k);
         p.Multiplication = p.Current / -reference.Current();
         const double integral = IntegralAt(reference, junction.coefficients);
         if (integral >= 1.0) break;
@@ -302,9 +320,10 @@ BreakdownResult SweepToBreakdown(const BreakdownInputs& in)
         r.Position = at.Position;
         r.FieldAtIonisationBreakdown = at.ElectricField;
     }
-    for (BreakdownPoint& p : r.Curve) {
+    for (std::size_t k = 0; k < r.Curve.size(); ++k) {
+        BreakdownPoint& p = r.Curve[k];
         if (std::isnan(p.Multiplication)) {
-            reference.MoveTo(-p.ReverseVoltage);
+            moveReference(k);
             p.Multiplication = p.Current / -reference.Current();
         }
     }

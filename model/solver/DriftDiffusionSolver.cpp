@@ -39,6 +39,10 @@ constexpr int QuickIterations = 4;
 // its iterations.
 constexpr int RunawayIterations = 3;
 
+// How far (in units of Vt) a predicted carrier density's logarithm may lie
+// beyond the last solution's and the secant's (Predict).
+constexpr double PredictionSlack = 1.0;
+
 // Switching the generation on in steps: each step multiplies its share by at
 // most e^this (halved where Newton's method needs it, as the bias steps are).
 constexpr double GenerationShareStep = 8.0;
@@ -236,6 +240,29 @@ std::vector<double> DriftDiffusionSolver::Predict(double bias) const
         const std::vector<double>& u1 = earlierUnknowns_[0];
         const std::vector<double>& u2 = earlierUnknowns_[1];
         for (std::size_t i = 0; i < guess.size(); ++i) guess[i] = w0 * unknowns_[i] + w1 * u1[i] + w2 * u2[i];
+        // Deeper into reverse bias, where a depletion edge passes a node, its
+        // carrier densities turn sharply and the parabola overshoots their
+        // logarithms by tens of Vt; Newton's method then lowers a density
+        // that starts too high by only one Vt per iteration (a reverse step
+        // of 17 V took 20 to 40 iterations). Each predicted ln n = ψ − φn and
+        // ln p = φp − ψ is kept between the last solution's and the secant's
+        // through the last two, give or take PredictionSlack, which leaves
+        // the parabola's curvature where it is smooth (without the slack, the
+        // capacitance's and the lit junction's sweeps took some 8 % longer).
+        // Elsewhere the parabola alone is the better guess (a sweep from
+        // −1 V into forward bias takes 20 % more iterations with the limit).
+        if (!(bias < v0 && v0 < v1 && v1 <= 0.0)) return guess;
+        const double t = (bias - v0) / (v0 - v1);
+        for (std::size_t i = 0; i < guess.size(); i += UnknownsPerNode) {
+            for (const auto& [carrier, sign] : {std::pair{1, 1.0}, std::pair{2, -1.0}}) {
+                const double last = sign * (unknowns_[i] - unknowns_[i + carrier]);
+                const double secant = last + t * (last - sign * (u1[i] - u1[i + carrier]));
+                const double predicted = sign * (guess[i] - guess[i + carrier]);
+                const double limited = std::clamp(predicted, std::min(last, secant) - PredictionSlack,
+                                                  std::max(last, secant) + PredictionSlack);
+                guess[i + carrier] = guess[i] - sign * limited;
+            }
+        }
         return guess;
     }
     if (earlier == 1) {
@@ -256,6 +283,38 @@ std::vector<double> DriftDiffusionSolver::Predict(double bias) const
     return guess;
 }
 
+void DriftDiffusionSolver::Accept(double bias, std::vector<double> unknowns, int iterations)
+{
+    // A step back to an earlier bias replaces that solution: the
+    // extrapolation needs three different biases.
+    for (std::size_t k = earlierBiases_.size(); k-- > 0;) {
+        if (earlierBiases_[k] == bias) {
+            earlierBiases_.erase(earlierBiases_.begin() + k);
+            earlierUnknowns_.erase(earlierUnknowns_.begin() + k);
+        }
+    }
+    earlierUnknowns_.insert(earlierUnknowns_.begin(), std::move(unknowns_));
+    earlierBiases_.insert(earlierBiases_.begin(), bias_);
+    if (earlierBiases_.size() > 2) {
+        earlierUnknowns_.pop_back();
+        earlierBiases_.pop_back();
+    }
+    unknowns_ = std::move(unknowns);
+    Settle(bias, bias / junction_->ThermalVoltage);
+    lastIterations_ = iterations;
+}
+
+bool DriftDiffusionSolver::MoveToFrom(double bias, std::vector<double> start, int iterationBudget)
+{
+    if (!std::isfinite(bias)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "印加電圧が数値ではありません"), {});
+    if (start.size() != unknowns_.size()) return false;
+    const Attempt attempt = Newton(bias, start, iterationBudget, inputs_.Generation);
+    ++biasSteps_;
+    if (!attempt.Converged) return false;
+    Accept(bias, std::move(start), attempt.Iterations);
+    return true;
+}
+
 void DriftDiffusionSolver::MoveTo(double bias)
 {
     if (!std::isfinite(bias)) throw BandwellError(BANDWELL_TRANSLATABLE("Messages", "印加電圧が数値ではありません"), {});
@@ -271,23 +330,7 @@ void DriftDiffusionSolver::MoveTo(double bias)
         attempt = Newton(tried, guess, settings_.MaxNewtonIterations, inputs_.Generation);
         ++biasSteps_;
         if (attempt.Converged) {
-            // A step back to an earlier bias replaces that solution: the
-            // extrapolation needs three different biases.
-            for (std::size_t k = earlierBiases_.size(); k-- > 0;) {
-                if (earlierBiases_[k] == tried) {
-                    earlierBiases_.erase(earlierBiases_.begin() + k);
-                    earlierUnknowns_.erase(earlierUnknowns_.begin() + k);
-                }
-            }
-            earlierUnknowns_.insert(earlierUnknowns_.begin(), std::move(unknowns_));
-            earlierBiases_.insert(earlierBiases_.begin(), bias_);
-            if (earlierBiases_.size() > 2) {
-                earlierUnknowns_.pop_back();
-                earlierBiases_.pop_back();
-            }
-            unknowns_ = std::move(guess);
-            Settle(tried, tried / junction_->ThermalVoltage);
-            lastIterations_ = attempt.Iterations;
+            Accept(tried, std::move(guess), attempt.Iterations);
             if (attempt.Iterations <= QuickIterations) step = std::min(2 * step, settings_.MaxBiasStep);
         } else {
             if (step / 2 < minimumStep) throw ConvergenceError(tried, attempt.Residual);

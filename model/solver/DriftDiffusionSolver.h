@@ -53,6 +53,12 @@ public:
     // the drive moves the contact by at most about MaxBiasStep and starts
     // from the tangent of the solutions there.
     void MoveTo(const ContactDrive& drive);
+    // Newton's method at `bias` (V) from `start`, unknowns of the same mesh
+    // (e.g. another solver's solution of nearby equations), within
+    // `iterationBudget` iterations. Returns whether it converged; the solver
+    // stays where it was if not. Cheaper than continuation where the start
+    // lies close to the solution.
+    bool MoveToFrom(double bias, std::vector<double> start, int iterationBudget);
 
     double Bias() const { return bias_; }  // V, on the p contact itself
     double Current() const;  // A, at Bias()
@@ -85,6 +91,7 @@ private:
     Attempt Newton(double bias, std::vector<double>& unknowns, int iterationBudget, Generation generation);
     void SwitchOnGeneration(const Attempt& whole);
     std::vector<double> Predict(double bias) const;
+    void Accept(double bias, std::vector<double> unknowns, int iterations);
     void Settle(double bias, double contactPotential);
     Attempt DrivenNewton(const ContactEquation& contact, double drive, std::vector<double>& unknowns,
                          double& contactPotential, int iterationBudget);

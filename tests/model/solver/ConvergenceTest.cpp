@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,34 @@ TEST(Convergence, HalvingIsBounded)
     }
     EXPECT_EQ(solver.BiasSteps(), 13);
     EXPECT_EQ(solver.Bias(), 0.0);
+}
+
+// A solve from a given start (another solver's solution) reaches the
+// solution the continuation reaches, and one that does not converge within
+// its budget leaves the solver where it was.
+TEST(Convergence, SolveFromAGivenStart)
+{
+    const DriftDiffusionInputs inputs = Inputs({1e15, 1e17});
+    DriftDiffusionSolver continued(inputs);
+    continued.MoveTo(-5.0);
+    DriftDiffusionSolver started(inputs);
+    const double equilibriumCurrent = started.Current();
+    std::vector<double> near = continued.Unknowns();
+    ASSERT_FALSE(started.MoveToFrom(-5.0, std::vector<double>(near.size() / 2), 40));
+    // From equilibrium, 5 V of reverse bias is 190 Vt away: two iterations
+    // of at most 4 Vt each cannot get there.
+    ASSERT_FALSE(started.MoveToFrom(-5.0, started.Unknowns(), 2));
+    EXPECT_EQ(started.Bias(), 0.0);
+    EXPECT_EQ(started.Current(), equilibriumCurrent);
+    // A start off the solution by a tenth of Vt everywhere converges to it.
+    for (double& u : near) u += 0.1;
+    ASSERT_TRUE(started.MoveToFrom(-5.0, near, 40));
+    EXPECT_EQ(started.Bias(), -5.0);
+    EXPECT_NEAR(started.Current(), continued.Current(), 1e-9 * std::fabs(continued.Current()));
+    // The continuation goes on from there.
+    started.MoveTo(-6.0);
+    continued.MoveTo(-6.0);
+    EXPECT_NEAR(started.Current(), continued.Current(), 1e-9 * std::fabs(continued.Current()));
 }
 
 TEST(Convergence, BiasThatIsNoNumber)
