@@ -1,74 +1,11 @@
 #include "realdiode/BreakdownSolving.h"
 
-#include "BandwellError.h"
-#include "language/ModelTexts.h"
 #include "BreakdownCharts.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
-
-struct BreakdownSolving::Job {
-    std::atomic<bool> Cancelled{false};
-};
-
-namespace {
-
-// What an analysis ends with, carried back to the window's thread.
-struct AnalysisOutcome {
-    std::shared_ptr<const BreakdownShown> Solved;  // null: cancelled or failed
-    std::optional<QString> Error;
-};
-
-}  // namespace
-
-BreakdownSolving::BreakdownSolving(QObject* parent) : QObject(parent), solver_(SolveBreakdownPage)
-{
-    pool_.setMaxThreadCount(1);
-}
-
-BreakdownSolving::~BreakdownSolving()
-{
-    Cancel();
-    pool_.waitForDone();
-}
+BreakdownSolving::BreakdownSolving(QObject* parent) : BackgroundSolve(parent), solver_(SolveBreakdownPage) {}
 
 void BreakdownSolving::Start(const BreakdownRequest& request)
 {
-    Cancel();
-    auto job = std::make_shared<Job>();
-    newest_ = job;
-    auto* watcher = new QFutureWatcher<AnalysisOutcome>(this);
-    connect(watcher, &QFutureWatcher<AnalysisOutcome>::finished, this, [this, watcher, job, request] {
-        watcher->deleteLater();
-        if (job != newest_) return;  // a newer request took its place
-        newest_.reset();
-        AnalysisOutcome outcome = watcher->result();
-        if (outcome.Error) emit Failed(*outcome.Error, request);
-        else if (outcome.Solved) emit Solved(std::move(outcome.Solved));
-    });
-    const BreakdownSolver solver = solver_;
-    watcher->setFuture(QtConcurrent::run(&pool_, [solver, job, request] {
-        AnalysisOutcome outcome;
-        try {
-            std::optional<BreakdownPageRun> run = solver(request, job->Cancelled);
-            if (run && !job->Cancelled) {
-                auto solved = std::make_shared<BreakdownShown>();
-                solved->Request = request;
-                solved->Charts = BreakdownCharts(*run);
-                solved->Run = std::move(*run);
-                outcome.Solved = std::move(solved);
-            }
-        } catch (const BandwellError& error) {
-            outcome.Error = TranslatedMessage(error);
-        } catch (const std::exception& error) {
-            outcome.Error = QString::fromLocal8Bit(error.what());
-        }
-        return outcome;
-    }));
-}
-
-void BreakdownSolving::Cancel()
-{
-    if (newest_) newest_->Cancelled = true;
-    newest_.reset();
+    Run(ShownWork<BreakdownShown>(solver_, request, BreakdownCharts),
+        ShownReport(this, &BreakdownSolving::Solved, &BreakdownSolving::Failed, request));
 }

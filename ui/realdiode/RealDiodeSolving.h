@@ -1,11 +1,10 @@
 #pragma once
 
+#include "realdiode/BackgroundSolve.h"
 #include "RealDiodeCharts.h"
 #include "RealDiodeRun.h"
 
-#include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -27,22 +26,17 @@ struct RealDiodeShown {
 // older solve stops at its next bias point and its outcome, whatever it is,
 // is dropped. Only the newest request's outcome is reported, on the thread
 // of this object.
-class RealDiodeSolving : public QObject {
+class RealDiodeSolving : public BackgroundSolve {
     Q_OBJECT
 
 public:
+    // Cancel, Busy and waiting in the destructor: BackgroundSolve.
     explicit RealDiodeSolving(QObject* parent = nullptr);
-    // Cancels the running solve and waits for it to stop.
-    ~RealDiodeSolving() override;
 
     void SetSolver(RealDiodeSolver solver) { solver_ = std::move(solver); }
 
     void Start(const RealDiodeRequest& request);
-    // Nothing is reported for the running solve.
-    void Cancel();
 
-    // Whether the newest request is still being solved.
-    bool Busy() const { return static_cast<bool>(newest_); }
     // How much of the newest solve is done, 0 … 1.
     double Progress() const;
 
@@ -54,8 +48,11 @@ signals:
     void Failed(const QString& message, const RealDiodeRequest& request);
 
 private:
-    struct Job;
+    // How far the newest solve is, written on the solving thread.
+    struct Counts {
+        std::atomic<int> Done{0};
+        std::atomic<int> Total{1};
+    };
     RealDiodeSolver solver_;
-    QThreadPool pool_;
-    std::shared_ptr<Job> newest_;
+    std::shared_ptr<Counts> progress_;
 };
