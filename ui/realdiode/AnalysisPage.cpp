@@ -4,9 +4,12 @@
 #include "export/ChartPictures.h"
 #include "NumberText.h"
 #include "realdiode/AnalysisCharts.h"
+#include "fonts/JapaneseFont.h"
 
 #include <qcustomplot.h>
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QShowEvent>
 
 namespace {
@@ -61,6 +64,39 @@ void AnalysisPage::SetRun(const std::optional<CompletedRun>& run)
     solved_ = true;
     CancelSolve();
     ShowNoRun();
+}
+
+namespace {
+
+// The notes of every page's side panel.
+constexpr int PanelNotePixels = 12;
+
+}  // namespace
+
+QLabel* AnalysisPage::NewPanelNote()
+{
+    auto* label = new QLabel(this);
+    label->setFont(JapaneseFont(PanelNotePixels));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+void AnalysisPage::ShowAsWarning(QLabel& label)
+{
+    QPalette warning = label.palette();
+    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    label.setPalette(warning);
+}
+
+void AnalysisPage::PlaceBesideCharts(QLayout* panel, int width)
+{
+    auto* side = new QWidget(this);
+    side->setLayout(panel);
+    side->setFixedWidth(width);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(side);
+    layout->addWidget(&Charts(), 1);
 }
 
 void AnalysisPage::SettingsChanged()

@@ -13,6 +13,8 @@
 #include <vector>
 
 class AnalysisCharts;
+class QLabel;
+class QLayout;
 class QPoint;
 
 // One analysis of the real junction: a page of its window ("直流", "小信号",
@@ -95,6 +97,14 @@ protected:
 
     // A setting has changed: the last run is solved again with it.
     void SettingsChanged();
+
+    // A note of the page's side panel: plain text in the panels' font, wrapped.
+    QLabel* NewPanelNote();
+    // A note in the colour of a failure.
+    static void ShowAsWarning(QLabel& label);
+    // The side panel (settings, numbers, notes) at a fixed width left of the
+    // charts, which take the rest of the page.
+    void PlaceBesideCharts(QLayout* panel, int width = 390);
 
     void showEvent(QShowEvent* event) override;
 

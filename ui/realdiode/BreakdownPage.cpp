@@ -1,7 +1,6 @@
 #include "realdiode/BreakdownPage.h"
 
 #include "BreakdownValues.h"
-#include "fonts/JapaneseFont.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
 #include "realdiode/AnalysisCharts.h"
@@ -10,24 +9,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int BreakdownPanelTextPixels = 12;
-
 QString BreakdownNumber(double value) { return QString::fromStdString(FormatNumberText(value)); }
-
-QLabel* NewBreakdownLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(JapaneseFont(BreakdownPanelTextPixels));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // The mechanism's words are a value's text, translated as the names are.
 std::vector<ShownValue> TranslatedMechanism(std::vector<ShownValue> values)
@@ -45,16 +32,14 @@ BreakdownPage::BreakdownPage(QWidget* parent) : AnalysisPage(BreakdownPageCharts
     setObjectName(QStringLiteral("PageBreakdown"));
 
     values_ = new NumbersPanel(BreakdownPlaceholders(RealDiodeNoValue), {8, 160}, this);
-    inputsLabel_ = NewBreakdownLabel(this);
+    inputsLabel_ = NewPanelNote();
     inputsLabel_->setObjectName(QStringLiteral("LabelBreakdownInputs"));
-    spreadLabel_ = NewBreakdownLabel(this);
+    spreadLabel_ = NewPanelNote();
     spreadLabel_->setObjectName(QStringLiteral("LabelBreakdownSpread"));
-    messageLabel_ = NewBreakdownLabel(this);
+    messageLabel_ = NewPanelNote();
     messageLabel_->setObjectName(QStringLiteral("LabelBreakdownMessage"));
     messageLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette warning = messageLabel_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    messageLabel_->setPalette(warning);
+    ShowAsWarning(*messageLabel_);
 
     auto* panel = new QVBoxLayout;
     panel->addWidget(values_);
@@ -63,13 +48,7 @@ BreakdownPage::BreakdownPage(QWidget* parent) : AnalysisPage(BreakdownPageCharts
     panel->addWidget(spreadLabel_);
     panel->addWidget(messageLabel_);
     panel->addStretch(1);
-    auto* side = new QWidget(this);
-    side->setLayout(panel);
-    side->setFixedWidth(390);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(side);
-    layout->addWidget(&Charts(), 1);
+    PlaceBesideCharts(panel);
 
     connect(&solving_, &BreakdownSolving::Solved, this,
             [this](std::shared_ptr<const BreakdownShown> solved) { ShowResult(std::move(solved)); });

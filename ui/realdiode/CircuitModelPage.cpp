@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,10 +55,8 @@ CircuitModelPage::CircuitModelPage(QWidget* parent)
     values_ = new NumbersPanel(CircuitModelPlaceholders(RealDiodeNoValue), {8, 120}, this);
     spiceLabel_ = NewNoteLabel(this, "LabelCircuitModelSpice");
     messageLabel_ = NewNoteLabel(this, "LabelCircuitModelMessage");
-    QPalette warning = messageLabel_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    messageLabel_->setPalette(warning);
-    spiceLabel_->setPalette(warning);
+    ShowAsWarning(*messageLabel_);
+    ShowAsWarning(*spiceLabel_);
 
     auto* panel = new QVBoxLayout;
     panel->addWidget(inputsLabel_);
@@ -71,13 +68,7 @@ CircuitModelPage::CircuitModelPage(QWidget* parent)
     panel->addWidget(spiceLabel_);
     panel->addWidget(messageLabel_);
     panel->addStretch(1);
-    auto* side = new QWidget(this);
-    side->setLayout(panel);
-    side->setFixedWidth(430);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(side);
-    layout->addWidget(&Charts(), 1);
+    PlaceBesideCharts(panel, 430);
 
     connect(&solving_, &CircuitModelSolving::Solved, this,
             [this](std::shared_ptr<const CircuitModelShown> solved) { ShowResult(std::move(solved)); });

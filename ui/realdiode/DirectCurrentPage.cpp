@@ -19,7 +19,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -107,9 +106,7 @@ DirectCurrentPage::DirectCurrentPage(QWidget* parent)
     messageLabel_->setObjectName(QStringLiteral("LabelRealDiodeMessage"));
     messageLabel_->setWordWrap(true);
     messageLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette warning = messageLabel_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    messageLabel_->setPalette(warning);
+    ShowAsWarning(*messageLabel_);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("RealDiodeProgress"));
     progressBar_->setRange(0, 100);
@@ -131,13 +128,7 @@ DirectCurrentPage::DirectCurrentPage(QWidget* parent)
     panel->addWidget(progressBar_);
     panel->addWidget(messageLabel_);
     panel->addStretch(1);
-    auto* side = new QWidget(this);
-    side->setLayout(panel);
-    side->setFixedWidth(390);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(side);
-    layout->addWidget(&Charts(), 1);
+    PlaceBesideCharts(panel);
 
     progressDelay_ = new QTimer(this);
     progressDelay_->setSingleShot(true);

@@ -1,6 +1,5 @@
 #include "realdiode/LightPage.h"
 
-#include "fonts/JapaneseFont.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
 #include "realdiode/AnalysisCharts.h"
@@ -16,7 +15,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,20 +22,10 @@
 
 namespace {
 
-constexpr int LightPanelTextPixels = 12;
 // The shade of the depletion region on the generation chart, under the curve.
 const QColor DepletionShade(0x90, 0x90, 0x90, 70);
 
 QString LightNumber(double value) { return QString::fromStdString(FormatNumberText(value)); }
-
-QLabel* NewLightLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(JapaneseFont(LightPanelTextPixels));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // A number field applied when its text is finished (Enter, leaving the
 // field) or stepped, not at every key.
@@ -115,14 +103,12 @@ LightPage::LightPage(QWidget* parent) : AnalysisPage(LightPageCharts(), EmptySol
         });
 
     values_ = new NumbersPanel(SolarCellPlaceholders(RealDiodeNoValue), {8, 100}, this);
-    inputsLabel_ = NewLightLabel(this);
+    inputsLabel_ = NewPanelNote();
     inputsLabel_->setObjectName(QStringLiteral("LabelLightInputs"));
-    messageLabel_ = NewLightLabel(this);
+    messageLabel_ = NewPanelNote();
     messageLabel_->setObjectName(QStringLiteral("LabelLightMessage"));
     messageLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette warning = messageLabel_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    messageLabel_->setPalette(warning);
+    ShowAsWarning(*messageLabel_);
 
     auto* panel = new QVBoxLayout;
     panel->addWidget(settings_);
@@ -132,13 +118,7 @@ LightPage::LightPage(QWidget* parent) : AnalysisPage(LightPageCharts(), EmptySol
     panel->addWidget(inputsLabel_);
     panel->addWidget(messageLabel_);
     panel->addStretch(1);
-    auto* side = new QWidget(this);
-    side->setLayout(panel);
-    side->setFixedWidth(390);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(side);
-    layout->addWidget(&Charts(), 1);
+    PlaceBesideCharts(panel);
 
     // G(x) from contact to contact, linear near the junction and logarithmic
     // beyond; the depletion region's curve filled down to the axis.

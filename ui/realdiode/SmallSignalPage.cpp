@@ -1,6 +1,5 @@
 #include "realdiode/SmallSignalPage.h"
 
-#include "fonts/JapaneseFont.h"
 #include "InputStep.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
@@ -14,7 +13,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -22,20 +20,10 @@
 
 namespace {
 
-constexpr int PanelTextPixels = 12;
 constexpr double LowestFrequency = 1.0;   // Hz, the frequency sweep's range
 constexpr double HighestFrequency = 1e10;
 
 QString ShownNumber(double value) { return QString::fromStdString(FormatNumberText(value)); }
-
-QLabel* NewWrappedLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(JapaneseFont(PanelTextPixels));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // A frequency in whole hertz whose arrows and wheel step along 1, 2, 5 × 10^n,
 // the ladder the main window's area field climbs.
@@ -81,14 +69,12 @@ SmallSignalPage::SmallSignalPage(QWidget* parent) : AnalysisPage(SmallSignalPage
 
     // Four-digit numbers leave the names the room the longer English ones need.
     values_ = new NumbersPanel(SmallSignalPlaceholders(RealDiodeNoValue), {8, 90}, this);
-    inputsLabel_ = NewWrappedLabel(this);
+    inputsLabel_ = NewPanelNote();
     inputsLabel_->setObjectName(QStringLiteral("LabelSmallSignalInputs"));
-    messageLabel_ = NewWrappedLabel(this);
+    messageLabel_ = NewPanelNote();
     messageLabel_->setObjectName(QStringLiteral("LabelSmallSignalMessage"));
     messageLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette warning = messageLabel_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    messageLabel_->setPalette(warning);
+    ShowAsWarning(*messageLabel_);
 
     auto* panel = new QVBoxLayout;
     panel->addWidget(settings_);
@@ -98,13 +84,7 @@ SmallSignalPage::SmallSignalPage(QWidget* parent) : AnalysisPage(SmallSignalPage
     panel->addWidget(inputsLabel_);
     panel->addWidget(messageLabel_);
     panel->addStretch(1);
-    auto* side = new QWidget(this);
-    side->setLayout(panel);
-    side->setFixedWidth(390);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(side);
-    layout->addWidget(&Charts(), 1);
+    PlaceBesideCharts(panel);
 
     connect(&solving_, &SmallSignalSolving::Solved, this,
             [this](std::shared_ptr<const SmallSignalShown> solved) { ShowResult(std::move(solved)); });

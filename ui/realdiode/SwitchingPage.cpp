@@ -1,6 +1,5 @@
 #include "realdiode/SwitchingPage.h"
 
-#include "fonts/JapaneseFont.h"
 #include "NumberText.h"
 #include "numbers/NumbersPanel.h"
 #include "NumericalRun.h"
@@ -12,25 +11,14 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int SwitchingTextPixels = 12;
 constexpr double SourceLimit = 100.0;  // V, either way
 
 QString NumberOf(double value) { return QString::fromStdString(FormatNumberText(value)); }
-
-QLabel* NewSwitchingLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(JapaneseFont(SwitchingTextPixels));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // A setting applied when its text is finished (Enter, leaving the field) or
 // stepped, not at every key.
@@ -79,14 +67,12 @@ SwitchingPage::SwitchingPage(QWidget* parent) : AnalysisPage(SwitchingPageCharts
 
     // Four-digit numbers leave the names the room the longer English ones need.
     values_ = new NumbersPanel(SwitchingPlaceholders(RealDiodeNoValue), {8, 90}, this);
-    inputsLabel_ = NewSwitchingLabel(this);
+    inputsLabel_ = NewPanelNote();
     inputsLabel_->setObjectName(QStringLiteral("LabelSwitchingInputs"));
-    messageLabel_ = NewSwitchingLabel(this);
+    messageLabel_ = NewPanelNote();
     messageLabel_->setObjectName(QStringLiteral("LabelSwitchingMessage"));
     messageLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette warning = messageLabel_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    messageLabel_->setPalette(warning);
+    ShowAsWarning(*messageLabel_);
 
     auto* panel = new QVBoxLayout;
     panel->addWidget(settings_);
@@ -96,13 +82,7 @@ SwitchingPage::SwitchingPage(QWidget* parent) : AnalysisPage(SwitchingPageCharts
     panel->addWidget(inputsLabel_);
     panel->addWidget(messageLabel_);
     panel->addStretch(1);
-    auto* side = new QWidget(this);
-    side->setLayout(panel);
-    side->setFixedWidth(390);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(side);
-    layout->addWidget(&Charts(), 1);
+    PlaceBesideCharts(panel);
 
     connect(&solving_, &SwitchingSolving::Solved, this,
             [this](std::shared_ptr<const SwitchingShown> solved) { ShowResult(std::move(solved)); });
